@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Geometry.h"
+#include <string>
+
+namespace rw {
+
+// Services of the device the game runs on.
+class Device {
+public:
+    // "ja" when the preferred locale is Japanese, otherwise "en"; --lang overrides.
+    static std::string Language();
+    static void SetLanguageOverride(const std::string& lang); // "" clears
+    // Persistent per-application data directory (ends with '/'); --save-dir overrides.
+    static std::string DataDirectory();
+    static void SetDataDirectoryOverride(const std::string& dir);
+    // Opens a web address in the browser. Only http(s) addresses are accepted.
+    static bool OpenURL(const std::string& url);
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuit();
+    // Window size in pixels and the safe area (pixels, y down); --safe-area simulates cut-outs.
+    static Vec2 ScreenSize();
+    static Rect SafeArea();
+    static void SetScreenSize(Vec2 size);
+    static void SetSafeAreaOverride(const Rect* area);
+    static bool IsHeadless();
+    static void SetHeadless(bool on);
+};
+
+} // namespace rw

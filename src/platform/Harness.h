@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/App.h"
+#include <memory>
+#include <string>
+
+namespace rw {
+
+class GameObject;
+
+// Drives a headless app frame by frame: the automation scripts and scene tests share it.
+// Every method returns false (and sets error()) when its action could not be done.
+class Harness {
+public:
+    explicit Harness(AppOptions opts = {}); // forces headless, fixed 1/60 s frames
+    ~Harness();
+
+    App& app();
+    bool LoadScene(const std::string& name);  // loads now (runs one frame)
+    bool Frames(int n);
+    bool Wait(float seconds);                  // game time
+    bool Click(const std::string& buttonName);
+    bool Down(const std::string& buttonName);
+    bool Up(const std::string& buttonName);
+    bool Key(const std::string& keyName);      // press, one frame, release
+    bool KeyDown(const std::string& keyName);
+    bool KeyUp(const std::string& keyName);
+    bool Shot(const std::string& path);
+    bool Dump(const std::string& path);
+    std::string DumpText();
+    bool ExpectScene(const std::string& name);
+    bool UntilScene(const std::string& name, float maxSeconds);
+    std::string SceneName() const;
+    // The active, interactable button object with this name, or nullptr.
+    GameObject* FindButton(const std::string& name) const;
+    std::vector<std::string> ActiveButtonNames() const;
+
+    // Runs one script line ("click Start"); "" and comments succeed.
+    bool RunLine(const std::string& line);
+    // Runs a whole script file; on failure error() names the line number and text.
+    bool RunScript(const std::string& path);
+    const std::string& error() const { return error_; }
+
+private:
+    std::unique_ptr<App> app_;
+    std::string error_;
+};
+
+} // namespace rw

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/Image.h"
+#include <memory>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace rw {
+
+// A picture that can be drawn. Keeps its pixels and uploads them to the renderer in use
+// on first draw (and again after the renderer changes).
+class Texture {
+public:
+    explicit Texture(Image image);
+    ~Texture();
+    static std::shared_ptr<Texture> FromImage(Image image) { return std::make_shared<Texture>(std::move(image)); }
+
+    int width() const { return image_.width; }
+    int height() const { return image_.height; }
+    const Image& image() const { return image_; }
+    SDL_Texture* Get(SDL_Renderer* r); // engine internal
+
+private:
+    Image image_;
+    SDL_Texture* tex_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+};
+
+// A region of a texture with a pivot. 100 pixels per world unit unless set otherwise.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    int x = 0, y = 0, w = 0, h = 0; // pixel rectangle in the texture (top-left origin)
+    float pivotX = 0.5f, pivotY = 0.5f; // 0..1 from the left / from the bottom
+    float pixelsPerUnit = 100.f;
+    // Nine-slice borders in pixels (UI images stretch the middle), 0 = plain.
+    int borderL = 0, borderR = 0, borderT = 0, borderB = 0;
+
+    bool valid() const { return texture != nullptr && w > 0 && h > 0; }
+    static Sprite FromImage(Image image, float pivotX = 0.5f, float pivotY = 0.5f, float ppu = 100.f);
+};
+
+} // namespace rw
