@@ -1,0 +1,7 @@
+#include "shell/GameRegistry.h"
+
+namespace rw {
+
+void RegisterMap() {}
+
+} // namespace rw
