@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rw::sound {
+
+// Every clip of the game by asset name, synthesised on request (deterministic: the same
+// name always gives the same samples). Raise kVersion when any recipe changes.
+class SoundLibrary {
+public:
+    static constexpr int kVersion = 1;
+    static const std::vector<std::string>& EffectNames(); // the 35 effects, in request order
+    static const std::vector<std::string>& MusicNames();  // the 6 tracks, in request order
+    static int SampleRate();
+    // 16-bit mono PCM; empty for an unknown name.
+    static std::vector<int16_t> RenderEffect(const std::string& name);
+    static std::vector<int16_t> RenderMusic(const std::string& name);
+    // Loop length of a track without rendering it (0 for an unknown name).
+    static double MusicSeconds(const std::string& name);
+};
+
+} // namespace rw::sound

@@ -1,0 +1,70 @@
+#include "art/sound/Synth.h"
+
+#include <algorithm>
+
+namespace rw::sound {
+
+std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds) {
+    float p = b.Peak();
+    float gain = p > 1e-6f ? peak / p : 0.f;
+    int n = b.size();
+    int fade = std::min(n, Samples(fadeOutSeconds));
+    std::vector<int16_t> out(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        float v = b[i] * gain;
+        if (fade > 0 && i >= n - fade) v *= float(n - 1 - i) / float(fade);
+        // Above 0.7 the curve bends softly so that peaks never clip hard.
+        float a = std::fabs(v);
+        if (a > 0.7f) v = std::copysign(0.7f + 0.3f * std::tanh((a - 0.7f) / 0.3f), v);
+        out[size_t(i)] = int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
+    }
+    return out;
+}
+
+void WrapLoop(Buffer& b, int loopLength) {
+    for (int i = loopLength; i < b.size(); ++i) b[i % loopLength] += b[i];
+    b.Resize(loopLength);
+}
+
+void AddSweep(Buffer& out, float start, float length, float f0, float f1, float glide, Wave w, float gain,
+              float decay) {
+    int s0 = Samples(start), n = Samples(length);
+    float phase = 0.f;
+    for (int i = 0; i < n; ++i) {
+        float t = float(i) / kSampleRate;
+        float k = glide > 0.f ? std::min(t / glide, 1.f) : 1.f;
+        float f = f0 * std::pow(f1 / f0, k);
+        phase += f / kSampleRate;
+        phase -= std::floor(phase);
+        float env = Perc(t, decay) * std::min(1.f, float(n - i) / 64.f);
+        out.Add(s0 + i, Osc(w, phase) * env * gain);
+    }
+}
+
+void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0, float c1, float q, float gain,
+                   float attack, float decay) {
+    int s0 = Samples(start), n = Samples(length);
+    Svf f;
+    for (int i = 0; i < n; ++i) {
+        float t = float(i) / kSampleRate;
+        float k = t / length;
+        if ((i & 15) == 0) f.Set(c0 * std::pow(c1 / c0, k), q);
+        f.Process(rng.Next());
+        float env = (t < attack ? t / attack : std::exp(-(t - attack) / decay)) * std::min(1.f, float(n - i) / 128.f);
+        out.Add(s0 + i, f.band * env * gain);
+    }
+}
+
+void AddBell(Buffer& out, float start, float freq, const std::vector<Partial>& partials, float gain) {
+    int s0 = Samples(start);
+    for (const Partial& p : partials) {
+        int n = Samples(std::min(p.decay * 7.f, 4.f));
+        float w = kTwoPi * freq * p.ratio / kSampleRate;
+        for (int i = 0; i < n; ++i) {
+            float t = float(i) / kSampleRate;
+            out.Add(s0 + i, float(std::sin(double(w) * i)) * Perc(t, p.decay) * p.gain * gain);
+        }
+    }
+}
+
+} // namespace rw::sound
