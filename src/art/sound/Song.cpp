@@ -16,23 +16,29 @@ float Vibrato(float t, float delay, float rateHz, float semitones) {
 }
 
 // Detuned oscillators through an enveloped low-pass: brass, pads, strings and choir.
-void RenderStack(Buffer& out, float start, float length, float freq, float gain, Wave w, int voices, float detuneCents,
-                 const Adsr& env, float cutLo, float cutHi, float vibDelay, float vibDepth, Noise& rng) {
+void RenderStack(Buffer& out, float start, float length, float freq, float gain, Wave w, int voices,
+                 float detuneCents, const Adsr& env, float cutLo, float cutHi, float vibDelay, float vibDepth,
+                 Noise& rng) {
     int s0 = Samples(start), n = Samples(env.Length(length));
-    std::vector<float> phase(static_cast<size_t>(voices));
-    for (auto& p : phase) p = rng.Unit();
+    std::vector<float> phase(static_cast<size_t>(voices)), step(static_cast<size_t>(voices));
+    for (auto& p : phase)
+        p = rng.Unit();
+    for (int v = 0; v < voices; ++v) {
+        float cents = voices > 1 ? detuneCents * (2.f * float(v) / float(voices - 1) - 1.f) : 0.f;
+        step[size_t(v)] = freq * std::pow(2.f, cents / 1200.f) / kSampleRate;
+    }
     Svf f;
+    float vib = 1.f;
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         float e = env.At(t, length);
-        float vib = Vibrato(t, vibDelay, 5.2f, vibDepth);
         float s = 0.f;
+        if ((i & 15) == 0) vib = Vibrato(t, vibDelay, 5.2f, vibDepth);
         for (int v = 0; v < voices; ++v) {
-            float cents = voices > 1 ? detuneCents * (2.f * v / float(voices - 1) - 1.f) : 0.f;
-            float fv = freq * vib * std::pow(2.f, cents / 1200.f);
-            phase[size_t(v)] += fv / kSampleRate;
-            phase[size_t(v)] -= std::floor(phase[size_t(v)]);
-            s += Osc(w, phase[size_t(v)]);
+            float& ph = phase[size_t(v)];
+            ph += step[size_t(v)] * vib;
+            if (ph >= 1.f) ph -= 1.f;
+            s += Osc(w, ph);
         }
         if ((i & 7) == 0) f.Set(cutLo + (cutHi - cutLo) * e, 0.9f);
         f.Process(s / float(voices));
@@ -45,14 +51,17 @@ void RenderPluck(Buffer& out, float start, float length, float freq, float gain,
     float period = float(kSampleRate) / freq;
     int len = int(period) + 2;
     std::vector<float> line(static_cast<size_t>(len));
-    for (auto& v : line) v = rng.Next();
+    for (auto& v : line)
+        v = rng.Next();
     // A softer pick: smooth the initial burst once.
-    for (int i = 1; i < len; ++i) line[size_t(i)] = 0.5f * (line[size_t(i)] + line[size_t(i - 1)]);
+    for (int i = 1; i < len; ++i)
+        line[size_t(i)] = 0.5f * (line[size_t(i)] + line[size_t(i - 1)]);
     int s0 = Samples(start), n = Samples(length + 0.6f);
     float frac = period - std::floor(period);
     int ip = int(period);
     std::vector<float> hist(size_t(n) + size_t(len));
-    for (int i = 0; i < len; ++i) hist[size_t(i)] = line[size_t(i)];
+    for (int i = 0; i < len; ++i)
+        hist[size_t(i)] = line[size_t(i)];
     float prev = 0.f;
     int release = Samples(length);
     for (int i = 0; i < n; ++i) {
@@ -86,9 +95,10 @@ void RenderFlute(Buffer& out, float start, float length, float freq, float gain,
     float phase = 0.f;
     Svf breath;
     breath.Set(freq * 2.f, 2.f);
+    float f = freq;
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
-        float f = freq * Vibrato(t, 0.2f, 4.8f, 0.18f);
+        if ((i & 15) == 0) f = freq * Vibrato(t, 0.2f, 4.8f, 0.18f);
         phase += f / kSampleRate;
         phase -= std::floor(phase);
         breath.Process(rng.Next());
@@ -104,9 +114,10 @@ void RenderChip(Buffer& out, float start, float length, float freq, float gain, 
     float phase = 0.f;
     OnePole lp;
     lp.Set(cutoff);
+    float f = freq;
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
-        float f = freq * Vibrato(t, vibDelay, 5.5f, vibDepth);
+        if ((i & 15) == 0) f = freq * Vibrato(t, vibDelay, 5.5f, vibDepth);
         phase += f / kSampleRate;
         phase -= std::floor(phase);
         out.Add(s0 + i, lp.Low(Osc(w, phase)) * env.At(t, length) * gain);
@@ -144,34 +155,44 @@ void RenderNote(Buffer& out, Inst inst, float start, float length, float freq, f
     float g = velocity;
     switch (inst) {
     case Inst::Square:
-        RenderChip(out, start, length, freq, 0.22f * g, Wave::Pulse25, Adsr{0.006f, 0.12f, 0.65f, 0.07f}, 0.16f,
-                   0.22f, 5200.f);
+        RenderChip(out, start, length, freq, 0.22f * g, Wave::Pulse25, Adsr{0.006f, 0.12f, 0.65f, 0.07f},
+                   0.16f, 0.22f, 5200.f);
         break;
     case Inst::Arp:
-        RenderChip(out, start, length, freq, 0.13f * g, Wave::Square, Adsr{0.003f, 0.09f, 0.15f, 0.04f}, 9.f, 0.f,
-                   3800.f);
+        RenderChip(out, start, length, freq, 0.13f * g, Wave::Square, Adsr{0.003f, 0.09f, 0.15f, 0.04f}, 9.f,
+                   0.f, 3800.f);
         break;
     case Inst::Brass:
-        RenderStack(out, start, length, freq, 0.32f * g, Wave::Saw, 2, 6.f, Adsr{0.03f, 0.2f, 0.7f, 0.12f}, 500.f,
-                    3200.f, 0.22f, 0.2f, rng);
+        RenderStack(out, start, length, freq, 0.32f * g, Wave::Saw, 2, 6.f, Adsr{0.03f, 0.2f, 0.7f, 0.12f},
+                    500.f, 3200.f, 0.22f, 0.2f, rng);
         break;
     case Inst::Pad:
-        RenderStack(out, start, length, freq, 0.16f * g, Wave::Saw, 3, 9.f, Adsr{0.35f, 0.5f, 0.8f, 0.6f}, 700.f,
-                    1400.f, 9.f, 0.f, rng);
+        RenderStack(out, start, length, freq, 0.16f * g, Wave::Saw, 3, 9.f, Adsr{0.35f, 0.5f, 0.8f, 0.6f},
+                    700.f, 1400.f, 9.f, 0.f, rng);
         break;
     case Inst::Strings:
-        RenderStack(out, start, length, freq, 0.2f * g, Wave::Saw, 3, 7.f, Adsr{0.09f, 0.3f, 0.85f, 0.25f}, 1200.f,
-                    3600.f, 0.25f, 0.12f, rng);
+        RenderStack(out, start, length, freq, 0.2f * g, Wave::Saw, 3, 7.f, Adsr{0.09f, 0.3f, 0.85f, 0.25f},
+                    1200.f, 3600.f, 0.25f, 0.12f, rng);
         break;
     case Inst::Choir:
-        RenderStack(out, start, length, freq, 0.2f * g, Wave::Triangle, 3, 12.f, Adsr{0.25f, 0.4f, 0.9f, 0.5f},
-                    900.f, 2200.f, 0.3f, 0.15f, rng);
+        RenderStack(out, start, length, freq, 0.2f * g, Wave::Triangle, 3, 12.f,
+                    Adsr{0.25f, 0.4f, 0.9f, 0.5f}, 900.f, 2200.f, 0.3f, 0.15f, rng);
         break;
-    case Inst::Flute: RenderFlute(out, start, length, freq, 0.28f * g, rng); break;
-    case Inst::Bell: RenderBell(out, start, length, freq, 0.2f * g); break;
-    case Inst::Pluck: RenderPluck(out, start, length, freq, 0.5f * g, rng); break;
-    case Inst::Bass: RenderBass(out, start, length, freq, 0.5f * g, false); break;
-    case Inst::SoftBass: RenderBass(out, start, length, freq, 0.45f * g, true); break;
+    case Inst::Flute:
+        RenderFlute(out, start, length, freq, 0.28f * g, rng);
+        break;
+    case Inst::Bell:
+        RenderBell(out, start, length, freq, 0.2f * g);
+        break;
+    case Inst::Pluck:
+        RenderPluck(out, start, length, freq, 0.5f * g, rng);
+        break;
+    case Inst::Bass:
+        RenderBass(out, start, length, freq, 0.5f * g, false);
+        break;
+    case Inst::SoftBass:
+        RenderBass(out, start, length, freq, 0.45f * g, true);
+        break;
     }
 }
 
@@ -194,11 +215,16 @@ void RenderDrum(Buffer& out, Drum drum, float start, float v, Noise& rng) {
     case Drum::Crash:
         AddNoiseSweep(out, rng, start, 1.6f, 6000.f, 4500.f, 0.6f, 0.45f * v, 0.003f, 0.5f);
         break;
-    case Drum::TomLow: AddSweep(out, start, 0.4f, 150.f, 85.f, 0.2f, Wave::Sine, 0.7f * v, 0.14f); break;
-    case Drum::TomHigh: AddSweep(out, start, 0.3f, 230.f, 150.f, 0.15f, Wave::Sine, 0.6f * v, 0.11f); break;
+    case Drum::TomLow:
+        AddSweep(out, start, 0.4f, 150.f, 85.f, 0.2f, Wave::Sine, 0.7f * v, 0.14f);
+        break;
+    case Drum::TomHigh:
+        AddSweep(out, start, 0.3f, 230.f, 150.f, 0.15f, Wave::Sine, 0.6f * v, 0.11f);
+        break;
     case Drum::Clap:
         for (int k = 0; k < 3; ++k)
-            AddNoiseSweep(out, rng, start + 0.011f * float(k), 0.03f, 1400.f, 1300.f, 1.2f, 0.7f * v, 0.001f, 0.006f);
+            AddNoiseSweep(out, rng, start + 0.011f * float(k), 0.03f, 1400.f, 1300.f, 1.2f, 0.7f * v, 0.001f,
+                          0.006f);
         AddNoiseSweep(out, rng, start + 0.033f, 0.2f, 1300.f, 1100.f, 1.2f, 0.6f * v, 0.001f, 0.05f);
         break;
     case Drum::Shaker:
@@ -216,7 +242,8 @@ Song::Song(float bpm, int bars, int beatsPerBar, uint32_t seed)
     : bpm_(bpm), bars_(bars), beatsPerBar_(beatsPerBar), seed_(seed) {}
 
 void Song::Note(Inst inst, float beat, float lengthBeats, int midi, float velocity) {
-    events_.push_back({false, int(inst), Seconds(beat), Seconds(lengthBeats), MidiToHz(float(midi)), velocity});
+    events_.push_back(
+        {false, int(inst), Seconds(beat), Seconds(lengthBeats), MidiToHz(float(midi)), velocity});
 }
 
 void Song::Hit(Drum drum, float beat, float velocity) {
@@ -228,14 +255,15 @@ int Song::Melody(Inst inst, int bar, int stepsPerBar, std::string_view line, flo
     int step = 0, noteStart = -1, notePitch = -1;
     auto flush = [&](int end) {
         if (notePitch >= 0)
-            Note(inst, float(bar * beatsPerBar_) + float(noteStart) * stepBeats, float(end - noteStart) * stepBeats,
-                 notePitch + transpose, velocity);
+            Note(inst, float(bar * beatsPerBar_) + float(noteStart) * stepBeats,
+                 float(end - noteStart) * stepBeats, notePitch + transpose, velocity);
         notePitch = -1;
     };
     size_t i = 0;
     int barStart = 0;
     while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ') ++i;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
         if (i < line.size() && line[i] == '|') {
             if (step - barStart != stepsPerBar) ++layoutErrors_;
             barStart = step;
@@ -244,7 +272,8 @@ int Song::Melody(Inst inst, int bar, int stepsPerBar, std::string_view line, flo
         }
         if (i >= line.size()) break;
         size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '|') ++j;
+        while (j < line.size() && line[j] != ' ' && line[j] != '|')
+            ++j;
         std::string_view tok = line.substr(i, j - i);
         i = j;
         if (tok == ".") {
@@ -272,7 +301,9 @@ void Song::Beat(Drum drum, int bar, int count, std::string_view pattern, float v
         }
 }
 
-void Song::SetGain(Inst inst, float gain) { groups_[int(inst)].gain = gain; }
+void Song::SetGain(Inst inst, float gain) {
+    groups_[int(inst)].gain = gain;
+}
 
 void Song::SetEcho(Inst inst, float delayBeats, float feedback, float mix) {
     Group& g = groups_[int(inst)];
@@ -303,7 +334,8 @@ std::vector<int16_t> Song::Render() {
                     int j = (i - d % loop + loop) % loop;
                     wet[i] = part[j] + grp.echoFeedback * wet[j];
                 }
-            for (int i = 0; i < loop; ++i) part[i] += wet[i] * grp.echoMix;
+            for (int i = 0; i < loop; ++i)
+                part[i] += wet[i] * grp.echoMix;
         }
         master.Mix(part, 0, grp.gain);
     }
@@ -325,8 +357,10 @@ int ParsePitch(std::string_view name) {
     if (l < 'A' || l > 'G') return -1;
     int semis = base[l - 'A'];
     size_t i = 1;
-    if (name[i] == '#') semis += 1, ++i;
-    else if (name[i] == 'b') semis -= 1, ++i;
+    if (name[i] == '#')
+        semis += 1, ++i;
+    else if (name[i] == 'b')
+        semis -= 1, ++i;
     if (i >= name.size()) return -1;
     int octave = 0;
     for (; i < name.size(); ++i) {
@@ -343,15 +377,24 @@ std::vector<int> ChordTones(std::string_view symbol, int baseOctave) {
     if (root < 0) return {};
     std::string_view kind = symbol.substr(q);
     std::vector<int> iv;
-    if (kind == "m") iv = {0, 3, 7};
-    else if (kind == "7") iv = {0, 4, 7, 10};
-    else if (kind == "m7") iv = {0, 3, 7, 10};
-    else if (kind == "maj7") iv = {0, 4, 7, 11};
-    else if (kind == "dim") iv = {0, 3, 6, 9};
-    else if (kind == "sus4") iv = {0, 5, 7};
-    else if (kind == "add9") iv = {0, 4, 7, 14};
-    else iv = {0, 4, 7};
-    for (int& v : iv) v += root;
+    if (kind == "m")
+        iv = {0, 3, 7};
+    else if (kind == "7")
+        iv = {0, 4, 7, 10};
+    else if (kind == "m7")
+        iv = {0, 3, 7, 10};
+    else if (kind == "maj7")
+        iv = {0, 4, 7, 11};
+    else if (kind == "dim")
+        iv = {0, 3, 6, 9};
+    else if (kind == "sus4")
+        iv = {0, 5, 7};
+    else if (kind == "add9")
+        iv = {0, 4, 7, 14};
+    else
+        iv = {0, 4, 7};
+    for (int& v : iv)
+        v += root;
     return iv;
 }
 

@@ -24,7 +24,8 @@ public:
 
     // Tracker lines: one token per step ("C5", "F#4", "Bb3"; "." holds the previous note,
     // "-" rests; "|" is ignored and only marks bars). Starts at `bar`; returns the bar after.
-    int Melody(Inst inst, int bar, int stepsPerBar, std::string_view line, float velocity = 1.f, int transpose = 0);
+    int Melody(Inst inst, int bar, int stepsPerBar, std::string_view line, float velocity = 1.f,
+               int transpose = 0);
     // Drum lines of one bar: "x" hit, "o" soft hit, "." nothing; repeated for `count` bars.
     void Beat(Drum drum, int bar, int count, std::string_view pattern, float velocity = 1.f);
 

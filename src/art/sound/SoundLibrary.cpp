@@ -24,11 +24,11 @@ Composer FindComposer(const std::string& name) {
 
 const std::vector<std::string>& SoundLibrary::EffectNames() {
     static const std::vector<std::string> names = {
-        "tap1",        "tap2",       "tap3",       "tap4",       "cancel",     "gameresult", "gameover",
-        "coinget",     "itemget",    "rareitemget", "itemuse",   "recovery",   "lvup",       "slash1",
-        "slash2",      "slash3",     "slash4",     "slash5",     "smallattack", "bigattack1", "bigattack2",
-        "bigattack3",  "bigattack4", "finish",     "fire1",      "fire2",      "thunder1",   "water1",
-        "water2",      "wind1",      "wind2",      "ice1",       "ice2",       "poison",     "talk",
+        "tap1",       "tap2",       "tap3",        "tap4",    "cancel",      "gameresult", "gameover",
+        "coinget",    "itemget",    "rareitemget", "itemuse", "recovery",    "lvup",       "slash1",
+        "slash2",     "slash3",     "slash4",      "slash5",  "smallattack", "bigattack1", "bigattack2",
+        "bigattack3", "bigattack4", "finish",      "fire1",   "fire2",       "thunder1",   "water1",
+        "water2",     "wind1",      "wind2",       "ice1",    "ice2",        "poison",     "talk",
     };
     return names;
 }
@@ -39,9 +39,13 @@ const std::vector<std::string>& SoundLibrary::MusicNames() {
     return names;
 }
 
-int SoundLibrary::SampleRate() { return kSampleRate; }
+int SoundLibrary::SampleRate() {
+    return kSampleRate;
+}
 
-std::vector<int16_t> SoundLibrary::RenderEffect(const std::string& name) { return RenderSoundEffect(name); }
+std::vector<int16_t> SoundLibrary::RenderEffect(const std::string& name) {
+    return RenderSoundEffect(name);
+}
 
 std::vector<int16_t> SoundLibrary::RenderMusic(const std::string& name) {
     Composer c = FindComposer(name);

@@ -22,7 +22,8 @@ std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds) {
 }
 
 void WrapLoop(Buffer& b, int loopLength) {
-    for (int i = loopLength; i < b.size(); ++i) b[i % loopLength] += b[i];
+    for (int i = loopLength; i < b.size(); ++i)
+        b[i % loopLength] += b[i];
     b.Resize(loopLength);
 }
 
@@ -30,10 +31,13 @@ void AddSweep(Buffer& out, float start, float length, float f0, float f1, float 
               float decay) {
     int s0 = Samples(start), n = Samples(length);
     float phase = 0.f;
+    // Exponential glide as a constant per-sample ratio until the target is reached.
+    int glideSamples = std::max(1, Samples(glide));
+    float ratio = std::pow(f1 / f0, 1.f / float(glideSamples));
+    float f = glide > 0.f ? f0 : f1;
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
-        float k = glide > 0.f ? std::min(t / glide, 1.f) : 1.f;
-        float f = f0 * std::pow(f1 / f0, k);
+        if (glide > 0.f && i < glideSamples) f *= ratio;
         phase += f / kSampleRate;
         phase -= std::floor(phase);
         float env = Perc(t, decay) * std::min(1.f, float(n - i) / 64.f);
@@ -41,8 +45,8 @@ void AddSweep(Buffer& out, float start, float length, float f0, float f1, float 
     }
 }
 
-void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0, float c1, float q, float gain,
-                   float attack, float decay) {
+void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0, float c1, float q,
+                   float gain, float attack, float decay) {
     int s0 = Samples(start), n = Samples(length);
     Svf f;
     for (int i = 0; i < n; ++i) {
@@ -50,7 +54,8 @@ void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0,
         float k = t / length;
         if ((i & 15) == 0) f.Set(c0 * std::pow(c1 / c0, k), q);
         f.Process(rng.Next());
-        float env = (t < attack ? t / attack : std::exp(-(t - attack) / decay)) * std::min(1.f, float(n - i) / 128.f);
+        float env =
+            (t < attack ? t / attack : std::exp(-(t - attack) / decay)) * std::min(1.f, float(n - i) / 128.f);
         out.Add(s0 + i, f.band * env * gain);
     }
 }
@@ -58,7 +63,7 @@ void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0,
 void AddBell(Buffer& out, float start, float freq, const std::vector<Partial>& partials, float gain) {
     int s0 = Samples(start);
     for (const Partial& p : partials) {
-        int n = Samples(std::min(p.decay * 7.f, 4.f));
+        int n = Samples(std::min(p.decay * 5.f, 2.f));
         float w = kTwoPi * freq * p.ratio / kSampleRate;
         for (int i = 0; i < n; ++i) {
             float t = float(i) / kSampleRate;

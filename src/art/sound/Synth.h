@@ -10,8 +10,12 @@ namespace rw::sound {
 inline constexpr int kSampleRate = 44100;
 inline constexpr float kTwoPi = 6.28318530718f;
 
-inline float MidiToHz(float midi) { return 440.f * std::pow(2.f, (midi - 69.f) / 12.f); }
-inline int Samples(float seconds) { return int(seconds * kSampleRate + 0.5f); }
+inline float MidiToHz(float midi) {
+    return 440.f * std::pow(2.f, (midi - 69.f) / 12.f);
+}
+inline int Samples(float seconds) {
+    return int(seconds * kSampleRate + 0.5f);
+}
 
 // Small xorshift noise source: the same seed always gives the same clip.
 class Noise {
@@ -24,7 +28,7 @@ public:
         return s_;
     }
     float Next() { return float(NextU() >> 8) / float(1u << 23) - 1.f; } // [-1, 1)
-    float Unit() { return float(NextU() >> 8) / float(1u << 24); }      // [0, 1)
+    float Unit() { return float(NextU() >> 8) / float(1u << 24); }       // [0, 1)
     float Range(float a, float b) { return a + (b - a) * Unit(); }
 
 private:
@@ -36,12 +40,18 @@ enum class Wave { Sine, Triangle, Square, Saw, Pulse25, Pulse12 };
 // Band-unlimited but soft enough at the pitches used; the phase is in cycles [0, 1).
 inline float Osc(Wave w, float phase) {
     switch (w) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Triangle: return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
-    case Wave::Square: return phase < 0.5f ? 1.f : -1.f;
-    case Wave::Saw: return 2.f * phase - 1.f;
-    case Wave::Pulse25: return phase < 0.25f ? 1.f : -1.f;
-    case Wave::Pulse12: return phase < 0.125f ? 1.f : -1.f;
+    case Wave::Sine:
+        return std::sin(kTwoPi * phase);
+    case Wave::Triangle:
+        return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
+    case Wave::Square:
+        return phase < 0.5f ? 1.f : -1.f;
+    case Wave::Saw:
+        return 2.f * phase - 1.f;
+    case Wave::Pulse25:
+        return phase < 0.25f ? 1.f : -1.f;
+    case Wave::Pulse12:
+        return phase < 0.125f ? 1.f : -1.f;
     }
     return 0.f;
 }
@@ -51,9 +61,12 @@ struct Adsr {
     float a = 0.005f, d = 0.1f, s = 0.7f, r = 0.1f;
     float At(float t, float hold) const {
         float level;
-        if (t < a) level = t / a;
-        else if (t < a + d) level = 1.f - (1.f - s) * (t - a) / d;
-        else level = s;
+        if (t < a)
+            level = t / a;
+        else if (t < a + d)
+            level = 1.f - (1.f - s) * (t - a) / d;
+        else
+            level = s;
         if (t > hold) {
             float held = hold < a ? hold / a : (hold < a + d ? 1.f - (1.f - s) * (hold - a) / d : s);
             float k = 1.f - (t - hold) / r;
@@ -117,15 +130,18 @@ public:
     }
     void Mix(const Buffer& o, int at, float gain = 1.f) {
         if (at + o.size() > size()) Resize(at + o.size());
-        for (int i = 0; i < o.size(); ++i) d_[size_t(at + i)] += o.d_[size_t(i)] * gain;
+        for (int i = 0; i < o.size(); ++i)
+            d_[size_t(at + i)] += o.d_[size_t(i)] * gain;
     }
     float Peak() const {
         float p = 0;
-        for (float v : d_) p = std::fmax(p, std::fabs(v));
+        for (float v : d_)
+            p = std::fmax(p, std::fabs(v));
         return p;
     }
     void Scale(float g) {
-        for (float& v : d_) v *= g;
+        for (float& v : d_)
+            v *= g;
     }
     std::vector<float>& data() { return d_; }
     const std::vector<float>& data() const { return d_; }
@@ -135,7 +151,9 @@ private:
 };
 
 // Soft saturation keeping small signals linear.
-inline float SoftClip(float x) { return std::tanh(x); }
+inline float SoftClip(float x) {
+    return std::tanh(x);
+}
 
 // Scales to the given peak, saturates softly and converts to 16-bit; the last few
 // milliseconds fade out so that every effect ends at silence.
@@ -150,8 +168,8 @@ void AddSweep(Buffer& out, float start, float length, float f0, float f1, float 
               float decay);
 
 // Filtered noise burst with a band-pass centre gliding from c0 to c1.
-void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0, float c1, float q, float gain,
-                   float attack, float decay);
+void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0, float c1, float q,
+                   float gain, float attack, float decay);
 
 // A struck, inharmonic bell: partials are frequency ratios with their own gains and decays.
 struct Partial {

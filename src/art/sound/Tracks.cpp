@@ -27,14 +27,15 @@ int Tone(const std::vector<int>& tones, int k) {
 // One held chord per bar.
 void Pads(Song& s, Inst inst, int bar, std::string_view chords, int octave, float vel) {
     for (const std::string& c : Split(chords)) {
-        for (int t : ChordTones(c, octave)) s.Note(inst, float(bar * s.beatsPerBar()), float(s.beatsPerBar()), t, vel);
+        for (int t : ChordTones(c, octave))
+            s.Note(inst, float(bar * s.beatsPerBar()), float(s.beatsPerBar()), t, vel);
         ++bar;
     }
 }
 
 // Broken chords: each character of `pattern` is one step, a digit picks a chord tone.
-void Arpeggio(Song& s, Inst inst, int bar, std::string_view chords, std::string_view pattern, int octave, float vel,
-              float noteSteps = 1.f) {
+void Arpeggio(Song& s, Inst inst, int bar, std::string_view chords, std::string_view pattern, int octave,
+              float vel, float noteSteps = 1.f) {
     float step = float(s.beatsPerBar()) / float(pattern.size());
     for (const std::string& c : Split(chords)) {
         auto tones = ChordTones(c, octave);
@@ -57,10 +58,16 @@ void BassLine(Song& s, Inst inst, int bar, std::string_view chords, std::string_
         for (size_t i = 0; i < toks.size(); ++i) {
             const std::string& t = toks[i];
             if (t == "." || t == "-") continue;
-            int pitch = t == "R" ? root : t == "3" ? tones[1] : t == "5" ? root + 7 : t == "8" ? root + 12 : root - 5;
+            int pitch = t == "R"   ? root
+                        : t == "3" ? tones[1]
+                        : t == "5" ? root + 7
+                        : t == "8" ? root + 12
+                                   : root - 5;
             size_t j = i + 1;
-            while (j < toks.size() && toks[j] == ".") ++j;
-            s.Note(inst, float(bar * s.beatsPerBar()) + step * float(i), step * float(j - i) * 0.92f, pitch, vel);
+            while (j < toks.size() && toks[j] == ".")
+                ++j;
+            s.Note(inst, float(bar * s.beatsPerBar()) + step * float(i), step * float(j - i) * 0.92f, pitch,
+                   vel);
         }
         ++bar;
     }
@@ -87,9 +94,11 @@ Song StageBgm1() {
     Song s(144.f, 24, 4, 101);
     const char* chordsA = "D A Bm G D A G A";
     const char* chordsB = "Em G D Bm Em G A A7";
-    const char* headA = "D5 . F#5 . A5 . . F#5 | E5 . . C#5 E5 . A5 . | F#5 . . D5 B4 . D5 . | G5 . F#5 . E5 . D5 E5 | "
-                        "F#5 . A5 . D6 . . A5 | C#6 . B5 A5 E5 . A5 . ";
-    int bar = s.Melody(Inst::Square, 0, 8, std::string(headA) + "| B5 . A5 G5 D5 . G5 F#5 | E5 . . . - - C#5 E5");
+    const char* headA =
+        "D5 . F#5 . A5 . . F#5 | E5 . . C#5 E5 . A5 . | F#5 . . D5 B4 . D5 . | G5 . F#5 . E5 . D5 E5 | "
+        "F#5 . A5 . D6 . . A5 | C#6 . B5 A5 E5 . A5 . ";
+    int bar =
+        s.Melody(Inst::Square, 0, 8, std::string(headA) + "| B5 . A5 G5 D5 . G5 F#5 | E5 . . . - - C#5 E5");
     bar = s.Melody(Inst::Square, bar, 8, std::string(headA) + "| B5 . A5 G5 F#5 . E5 D5 | E5 . . . . . - -");
     s.Melody(Inst::Square, bar, 8,
              "B4 . E5 . G5 . F#5 E5 | D5 . B4 . G4 . . - | A4 . D5 . F#5 . E5 D5 | C#5 . B4 . F#5 . . - | "
@@ -103,8 +112,7 @@ Song StageBgm1() {
     BassLine(s, Inst::Bass, 16, chordsB, "R . 8 R . R 5 8", 2, 1.f);
     Arpeggio(s, Inst::Arp, 16, chordsB, "0123012301230123", 4, 0.75f);
     Pads(s, Inst::Pad, 16, chordsB, 4, 0.6f);
-    Drums(s, 0, 24,
-          {"x.......x.x.....", "....x.......x...", "x.o.x.o.x.o.x.o.", "....x...x.x.xxxx", ""});
+    Drums(s, 0, 24, {"x.......x.x.....", "....x.......x...", "x.o.x.o.x.o.x.o.", "....x...x.x.xxxx", ""});
     return s;
 }
 
@@ -112,9 +120,11 @@ Song StageBgm2() {
     Song s(152.f, 24, 4, 202);
     const char* chordsA = "Am F G Em Am F G E";
     const char* chordsB = "Dm Am Dm E F G Am E7";
-    const char* headA = "A4 . C5 . E5 . A5 . | G5 . F5 . E5 . C5 . | D5 . . B4 G4 . B4 D5 | E5 . . . - - E5 F5 | "
-                        "E5 . A5 . C6 . B5 A5 | G5 . F5 . A5 . C5 . ";
-    int bar = s.Melody(Inst::Brass, 0, 8, std::string(headA) + "| B4 . D5 . G5 . F5 D5 | E5 . . . G#5 . B5 .");
+    const char* headA =
+        "A4 . C5 . E5 . A5 . | G5 . F5 . E5 . C5 . | D5 . . B4 G4 . B4 D5 | E5 . . . - - E5 F5 | "
+        "E5 . A5 . C6 . B5 A5 | G5 . F5 . A5 . C5 . ";
+    int bar =
+        s.Melody(Inst::Brass, 0, 8, std::string(headA) + "| B4 . D5 . G5 . F5 D5 | E5 . . . G#5 . B5 .");
     bar = s.Melody(Inst::Brass, bar, 8, std::string(headA) + "| B4 . D5 . G5 . B5 . | G#5 . . . E5 . . -");
     s.Melody(Inst::Brass, bar, 8,
              "F5 . . E5 D5 . A4 . | C5 . . B4 A4 . E5 . | F5 . A5 . D6 . C6 A5 | G#5 . . . E5 . . - | "
@@ -127,9 +137,10 @@ Song StageBgm2() {
     BassLine(s, Inst::Bass, 16, chordsB, "R . R 8 . R 5 8", 2, 1.f);
     Pads(s, Inst::Strings, 16, chordsB, 4, 0.55f);
     Arpeggio(s, Inst::Arp, 16, chordsB, "0.1.2.3.0.1.2.3.", 4, 0.6f);
-    Drums(s, 0, 24,
-          {"x.....x.x.....x.", "....x.......x..o", "xoxoxoxoxoxoxoxo", "....x...xxx.xxxx", "..........x.x..."},
-          0.95f);
+    Drums(
+        s, 0, 24,
+        {"x.....x.x.....x.", "....x.......x..o", "xoxoxoxoxoxoxoxo", "....x...xxx.xxxx", "..........x.x..."},
+        0.95f);
     return s;
 }
 
@@ -139,8 +150,9 @@ Song TownBgm() {
     const char* chordsA2 = "F C Dm Bb Gm C F F";
     const char* chordsB = "Bb C Am Dm Gm C Am C7";
     const char* head = "C5 . . A4 C5 F5 | E5 . . D5 C5 . | D5 . F5 . A5 . | G5 . . F5 D5 . | ";
-    int bar = s.Melody(Inst::Flute, 0, 6,
-                       std::string(head) + "C5 . . A4 C5 F5 | G5 . A5 . Bb5 . | A5 . . . G5 . | E5 . . . - -");
+    int bar =
+        s.Melody(Inst::Flute, 0, 6,
+                 std::string(head) + "C5 . . A4 C5 F5 | G5 . A5 . Bb5 . | A5 . . . G5 . | E5 . . . - -");
     bar = s.Melody(Inst::Flute, bar, 6,
                    std::string(head) + "Bb4 . D5 . G5 . | E5 . F5 . G5 . | F5 . . . . . | - - - - C5 .");
     s.Melody(Inst::Flute, bar, 6,
@@ -174,9 +186,10 @@ Song BossBgm1() {
     const char* chordsB = "Fm Gm Ab G Fm Ab Bb G";
     const char* head =
         "C5 . . . Eb5 . D5 C5 | G5 . . . . . F5 Eb5 | F5 . . . Eb5 . C5 . | D5 . . . Bb4 . . . | ";
-    int bar = s.Melody(Inst::Brass, 0, 8,
-                       std::string(head) +
-                           "C5 . . . Eb5 . G5 . | C6 . . . Bb5 . G5 . | Ab5 . G5 . F5 . Eb5 . | D5 . . . B4 . . .");
+    int bar =
+        s.Melody(Inst::Brass, 0, 8,
+                 std::string(head) +
+                     "C5 . . . Eb5 . G5 . | C6 . . . Bb5 . G5 . | Ab5 . G5 . F5 . Eb5 . | D5 . . . B4 . . .");
     bar = s.Melody(Inst::Brass, bar, 8,
                    std::string(head) +
                        "Eb5 . . . G5 . C6 . | D6 . . . C6 . G5 . | Ab5 . . . G5 . F5 . | G5 . . . . . - -");
@@ -192,8 +205,11 @@ Song BossBgm1() {
     BassLine(s, Inst::Bass, 16, chordsB, "R R 8 R R R 8 5", 2, 1.f);
     Arpeggio(s, Inst::Arp, 16, chordsB, "0123012301230123", 4, 0.7f);
     Pads(s, Inst::Strings, 16, chordsB, 4, 0.55f);
-    Drums(s, 0, 24, {"x...x...x...x...", "....x.......x...", "..x...x...x...x.", "....x.x.x.xxxxxx", "x.x.x.x........."});
-    for (int b = 0; b < 24; b += 4) s.Hit(Drum::Timpani, float(b * 4), 0.9f);
+    Drums(
+        s, 0, 24,
+        {"x...x...x...x...", "....x.......x...", "..x...x...x...x.", "....x.x.x.xxxxxx", "x.x.x.x........."});
+    for (int b = 0; b < 24; b += 4)
+        s.Hit(Drum::Timpani, float(b * 4), 0.9f);
     return s;
 }
 
@@ -203,18 +219,22 @@ Song BossBgm2() {
     const char* chordsA2 = "Dm Eb Dm Eb Gm A Dm A";
     const char* chordsB = "Gm Gm Dm Dm Eb C A A7";
     const char* chordsC = "Dm Eb Dm Eb Bb C A A7";
-    const char* head = "D5 . . . A5 . . . | G5 . . F5 Eb5 . . . | D5 . F5 . A5 . D6 . | Eb6 . D6 . Bb5 . G5 . | ";
-    int bar = s.Melody(Inst::Brass, 0, 8,
-                       std::string(head) +
-                           "F5 . . . D5 . Bb4 . | C5 . E5 . G5 . C6 . | A5 . . . F5 . D5 . | A4 . . . . . - -");
-    bar = s.Melody(Inst::Brass, bar, 8,
-                   std::string(head) +
-                       "G5 . Bb5 . D6 . Bb5 . | C#6 . . . A5 . E5 . | F5 . E5 . D5 . F5 . | E5 . . . C#5 . . .");
+    const char* head =
+        "D5 . . . A5 . . . | G5 . . F5 Eb5 . . . | D5 . F5 . A5 . D6 . | Eb6 . D6 . Bb5 . G5 . | ";
+    int bar =
+        s.Melody(Inst::Brass, 0, 8,
+                 std::string(head) +
+                     "F5 . . . D5 . Bb4 . | C5 . E5 . G5 . C6 . | A5 . . . F5 . D5 . | A4 . . . . . - -");
+    bar = s.Melody(
+        Inst::Brass, bar, 8,
+        std::string(head) +
+            "G5 . Bb5 . D6 . Bb5 . | C#6 . . . A5 . E5 . | F5 . E5 . D5 . F5 . | E5 . . . C#5 . . .");
     bar = s.Melody(Inst::Brass, bar, 8,
                    "Bb4 . D5 . G5 . . . | A5 . Bb5 . A5 . G5 . | F5 . . . A5 . . . | D6 . . . . . C6 . | "
                    "Bb5 . . . G5 . Eb5 . | C6 . . . G5 . E5 . | C#6 . . . A5 . . . | E5 . . . G5 . C#6 .");
-    std::string last = std::string(head) +
-                       "F5 . . . D5 . Bb4 . | C5 . E5 . G5 . C6 . | C#6 . . . E6 . . . | A5 . . . G5 . E5 C#5";
+    std::string last =
+        std::string(head) +
+        "F5 . . . D5 . Bb4 . | C5 . E5 . G5 . C6 . | C#6 . . . E6 . . . | A5 . . . G5 . E5 C#5";
     s.Melody(Inst::Brass, bar, 8, last);
     s.Melody(Inst::Strings, bar, 8, last, 0.6f, -12);
     s.SetEcho(Inst::Brass, 0.5f, 0.2f, 0.18f);
@@ -227,9 +247,11 @@ Song BossBgm2() {
     Pads(s, Inst::Choir, 24, chordsC, 4, 0.5f);
     Arpeggio(s, Inst::Arp, 0, chordsA1, "0.1.2.1.3.2.1.2.", 5, 0.55f);
     Arpeggio(s, Inst::Arp, 8, chordsA2, "0.1.2.1.3.2.1.2.", 5, 0.55f);
-    Drums(s, 0, 32,
-          {"x..x..x.x..x..x.", "....x.......x...", "xoxoxoxoxoxoxoxo", "....x..xx.xxxxxx", "........x.x.x.x."});
-    for (int b = 0; b < 32; b += 4) s.Hit(Drum::Timpani, float(b * 4), 1.f);
+    Drums(
+        s, 0, 32,
+        {"x..x..x.x..x..x.", "....x.......x...", "xoxoxoxoxoxoxoxo", "....x..xx.xxxxxx", "........x.x.x.x."});
+    for (int b = 0; b < 32; b += 4)
+        s.Hit(Drum::Timpani, float(b * 4), 1.f);
     return s;
 }
 
@@ -239,18 +261,23 @@ Song BossBgm3() {
     const char* chordsA2 = "Bm G Em F#7 Bm D Em F#7";
     const char* chordsB = "Em F#m G A Em C F#7 F#7";
     const char* chordsC = "Bm Bm G G Em C F# F#7";
-    const char* head = "B4 . . . F#5 . . . | G5 . . . D5 . B4 . | E5 . . . G5 . B5 . | A#5 . . . F#5 . C#5 . | ";
-    int bar = s.Melody(Inst::Brass, 0, 8,
-                       std::string(head) +
-                           "B5 . . . D6 . C#6 B5 | G5 . . . B5 . D6 . | C6 . . . B5 . G5 . | F#5 . . . . . - -");
-    bar = s.Melody(Inst::Brass, bar, 8,
-                   std::string(head) +
-                       "D6 . . . F#6 . D6 . | A5 . . . F#5 . D5 . | E5 . G5 . B5 . E6 . | C#6 . . . A#5 . F#5 .");
-    bar = s.Melody(Inst::Brass, bar, 8,
-                   "G5 . . F#5 E5 . B4 . | C#5 . . D5 E5 . F#5 . | G5 . . A5 B5 . D6 . | C#6 . . . A5 . E5 . | "
-                   "G5 . . . E5 . B4 . | C6 . . . G5 . E5 . | F#5 . . . A#5 . C#6 . | F#6 . . . E6 . C#6 A#5");
-    std::string climax = "B5 . . . . . D6 . | C#6 . B5 . F#5 . . . | G5 . . . . . B5 . | D6 . C#6 . B5 . G5 . | "
-                         "E5 . G5 . B5 . E6 . | E6 . D6 . C6 . G5 . | F#5 . A#5 . C#6 . F#6 . | E6 . C#6 . A#5 . F#5 .";
+    const char* head =
+        "B4 . . . F#5 . . . | G5 . . . D5 . B4 . | E5 . . . G5 . B5 . | A#5 . . . F#5 . C#5 . | ";
+    int bar =
+        s.Melody(Inst::Brass, 0, 8,
+                 std::string(head) +
+                     "B5 . . . D6 . C#6 B5 | G5 . . . B5 . D6 . | C6 . . . B5 . G5 . | F#5 . . . . . - -");
+    bar = s.Melody(
+        Inst::Brass, bar, 8,
+        std::string(head) +
+            "D6 . . . F#6 . D6 . | A5 . . . F#5 . D5 . | E5 . G5 . B5 . E6 . | C#6 . . . A#5 . F#5 .");
+    bar =
+        s.Melody(Inst::Brass, bar, 8,
+                 "G5 . . F#5 E5 . B4 . | C#5 . . D5 E5 . F#5 . | G5 . . A5 B5 . D6 . | C#6 . . . A5 . E5 . | "
+                 "G5 . . . E5 . B4 . | C6 . . . G5 . E5 . | F#5 . . . A#5 . C#6 . | F#6 . . . E6 . C#6 A#5");
+    std::string climax =
+        "B5 . . . . . D6 . | C#6 . B5 . F#5 . . . | G5 . . . . . B5 . | D6 . C#6 . B5 . G5 . | "
+        "E5 . G5 . B5 . E6 . | E6 . D6 . C6 . G5 . | F#5 . A#5 . C#6 . F#6 . | E6 . C#6 . A#5 . F#5 .";
     s.Melody(Inst::Brass, bar, 8, climax);
     s.Melody(Inst::Strings, bar, 8, climax, 0.55f, -12);
     s.SetEcho(Inst::Brass, 0.5f, 0.2f, 0.16f);
@@ -267,10 +294,13 @@ Song BossBgm3() {
     Arpeggio(s, Inst::Strings, 8, chordsA2, "0120", 4, 0.45f, 0.9f);
     Arpeggio(s, Inst::Arp, 16, chordsB, "0121312101213121", 5, 0.5f);
     Arpeggio(s, Inst::Arp, 24, chordsC, "0121312101213121", 5, 0.55f);
-    Drums(s, 0, 32,
-          {"x.xxx.x.x.xxx.x.", "....x.......x...", "x.x.x.x.x.x.x.x.", "....x.xxx.xxxxxx", "xx..xx..x.x.x.x."});
-    for (int b = 0; b < 32; b += 2) s.Hit(Drum::Timpani, float(b * 4), 0.9f);
-    for (int b = 4; b < 32; b += 8) s.Hit(Drum::Crash, float(b * 4), 0.7f);
+    Drums(
+        s, 0, 32,
+        {"x.xxx.x.x.xxx.x.", "....x.......x...", "x.x.x.x.x.x.x.x.", "....x.xxx.xxxxxx", "xx..xx..x.x.x.x."});
+    for (int b = 0; b < 32; b += 2)
+        s.Hit(Drum::Timpani, float(b * 4), 0.9f);
+    for (int b = 4; b < 32; b += 8)
+        s.Hit(Drum::Crash, float(b * 4), 0.7f);
     return s;
 }
 
