@@ -1,0 +1,109 @@
+#include "platform/ui/Font.h"
+#include "platform/Log.h"
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cctype>
+#include <fontconfig/fontconfig.h>
+#include <map>
+#include <tuple>
+
+namespace rw::ui {
+
+namespace {
+
+struct Cache {
+    bool resolved[2] = {false, false};
+    std::string path[2];
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+    ~Cache() {
+        // Fonts are closed only while SDL_ttf is still up (it may have been shut down first).
+        if (TTF_WasInit())
+            for (auto& [k, f] : fonts)
+                if (f) TTF_CloseFont(f);
+    }
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string Resolve(bool bold) {
+    if (!FcInit()) {
+        Log::Error("fontconfig could not start; texts are not drawn");
+        return {};
+    }
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(Font::kFamily));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_EXTRABOLD : FC_WEIGHT_MEDIUM);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    std::string file, family;
+    if (match) {
+        FcChar8* f = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f)
+            file = reinterpret_cast<char*>(f);
+        FcChar8* fam = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam)
+            family = reinterpret_cast<char*>(fam);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    if (file.empty()) {
+        Log::Error("no font found through fontconfig; texts are not drawn");
+        return {};
+    }
+    if (Lower(family) != Lower(Font::kFamily))
+        Log::WarnOnce(std::string("font \"") + Font::kFamily + "\" not installed; using " + family + " (" +
+                      file + ")");
+    return file;
+}
+
+} // namespace
+
+std::string Font::FilePath(bool bold) {
+    Cache& c = cache();
+    if (!c.resolved[bold]) {
+        c.resolved[bold] = true;
+        c.path[bold] = Resolve(bold);
+    }
+    return c.path[bold];
+}
+
+TTF_Font* Font::Get(int pixelSize, bool bold, int outline) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    Cache& c = cache();
+    auto key = std::make_tuple(pixelSize, bold, outline);
+    auto it = c.fonts.find(key);
+    if (it != c.fonts.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::WarnOnce(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return nullptr;
+    }
+    std::string path = FilePath(bold);
+    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f && !path.empty()) Log::WarnOnce("font " + path + " could not be opened: " + TTF_GetError());
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
+    c.fonts[key] = f;
+    return f;
+}
+
+void Font::ClearCache() {
+    Cache& c = cache();
+    if (TTF_WasInit())
+        for (auto& [k, f] : c.fonts)
+            if (f) TTF_CloseFont(f);
+    c.fonts.clear();
+}
+
+} // namespace rw::ui

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace rw::ui {
+
+// The UI font ("M PLUS 1", found through fontconfig), opened per pixel size, weight and outline
+// and kept for the run. A missing family logs one line and falls back to fontconfig's best match;
+// with no font at all, Get returns nullptr and texts draw nothing.
+class Font {
+public:
+    static constexpr const char* kFamily = "M PLUS 1";
+    static TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
+    static std::string FilePath(bool bold); // "" when nothing was found
+    static void ClearCache();
+};
+
+} // namespace rw::ui
