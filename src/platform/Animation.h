@@ -10,6 +10,7 @@ namespace rw {
 struct AnimationEvent {
     float time = 0.f;   // seconds from the clip start
     std::string method; // method name called on the object's components (SendMessage)
+    int intParameter = 0; // argument of methods that take a number ("SoundEffect": the sound number)
 };
 
 struct AnimationClip {

@@ -87,7 +87,9 @@ void Animator::FireEvents(float from, float to, bool includeEnd) {
     for (const AnimationEvent& e : clip->events) {
         float t = std::min(e.time, len);
         if (t >= from && (t < to || (includeEnd && t <= to))) {
+            firing_ = &e;
             gameObject()->SendMessage(e.method);
+            firing_ = nullptr;
             if (gen != generation_) return; // the handler started another state
         }
     }

@@ -25,6 +25,9 @@ public:
     bool IsFinished() const { return finished_; }
     float stateTime() const { return time_; }
     float normalizedTime() const;
+    // The event whose method is being called right now (handlers read its intParameter),
+    // nullptr outside an event call.
+    const AnimationEvent* firingEvent() const { return firing_; }
 
     void Awake() override;
     ~Animator() override;
@@ -41,6 +44,7 @@ private:
     bool finished_ = true;
     unsigned generation_ = 0;
     int frame_ = -1;
+    const AnimationEvent* firing_ = nullptr;
 };
 
 } // namespace rw
