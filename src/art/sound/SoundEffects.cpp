@@ -3,6 +3,7 @@
 #include "art/sound/Song.h"
 #include "art/sound/Synth.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -283,6 +284,13 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
 }
 
 } // namespace
+
+std::vector<std::string> SoundEffectNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, recipe] : Recipes()) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 std::vector<int16_t> RenderSoundEffect(std::string_view name) {
     const auto& table = Recipes();

@@ -10,12 +10,13 @@ namespace {
 
 using Composer = Song (*)();
 
+const std::pair<const char*, Composer> kComposers[] = {
+    {"stagebgm1", &StageBgm1}, {"stagebgm2", &StageBgm2}, {"townbgm", &TownBgm},
+    {"bossbgm1", &BossBgm1},   {"bossbgm2", &BossBgm2},   {"bossbgm3", &BossBgm3},
+};
+
 Composer FindComposer(const std::string& name) {
-    static const std::pair<const char*, Composer> table[] = {
-        {"stagebgm1", &StageBgm1}, {"stagebgm2", &StageBgm2}, {"townbgm", &TownBgm},
-        {"bossbgm1", &BossBgm1},   {"bossbgm2", &BossBgm2},   {"bossbgm3", &BossBgm3},
-    };
-    for (auto& [n, c] : table)
+    for (auto& [n, c] : kComposers)
         if (name == n) return c;
     return nullptr;
 }
@@ -23,19 +24,16 @@ Composer FindComposer(const std::string& name) {
 } // namespace
 
 const std::vector<std::string>& SoundLibrary::EffectNames() {
-    static const std::vector<std::string> names = {
-        "tap1",       "tap2",       "tap3",        "tap4",    "cancel",      "gameresult", "gameover",
-        "coinget",    "itemget",    "rareitemget", "itemuse", "recovery",    "lvup",       "slash1",
-        "slash2",     "slash3",     "slash4",      "slash5",  "smallattack", "bigattack1", "bigattack2",
-        "bigattack3", "bigattack4", "finish",      "fire1",   "fire2",       "thunder1",   "water1",
-        "water2",     "wind1",      "wind2",       "ice1",    "ice2",        "poison",     "talk",
-    };
+    static const std::vector<std::string> names = SoundEffectNames();
     return names;
 }
 
 const std::vector<std::string>& SoundLibrary::MusicNames() {
-    static const std::vector<std::string> names = {"stagebgm1", "stagebgm2", "townbgm",
-                                                   "bossbgm1",  "bossbgm2",  "bossbgm3"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (auto& [n, c] : kComposers) out.push_back(n);
+        return out;
+    }();
     return names;
 }
 

@@ -10,8 +10,8 @@ namespace rw::sound {
 class SoundLibrary {
 public:
     static constexpr int kVersion = 1;
-    static const std::vector<std::string>& EffectNames(); // the 35 effects, in request order
-    static const std::vector<std::string>& MusicNames();  // the 6 tracks, in request order
+    static const std::vector<std::string>& EffectNames(); // every effect, sorted by name
+    static const std::vector<std::string>& MusicNames();  // every music track
     static int SampleRate();
     // 16-bit mono PCM; empty for an unknown name.
     static std::vector<int16_t> RenderEffect(const std::string& name);

@@ -1,0 +1,36 @@
+#pragma once
+#include "art/ArtTypes.h"
+#include <optional>
+#include <string>
+
+namespace rw::art {
+
+// What an item icon shows: the item table's `Type` (1 weapon, 2 armour, 3 accessory) and
+// `RareLv` (1..7).
+struct ItemLook {
+    int type = 1;
+    int rarity = 1;
+};
+// The look of an item number when the item table is not at hand: ten-item blocks of
+// weapons, armour and accessories with rarity rising through the numbers.
+ItemLook DefaultItemLook(int itemNo);
+Pixel RarityColor(int rarity);
+
+Pic ItemIcon(int itemNo, const ItemLook& look);
+Pic ItemNoneIcon();
+
+// What a skill icon shows, from the skill table row: an attack skill (its `AtkSkillNo`) or a
+// defence skill (`SkillType`, `DefSkillNo`).
+struct SkillLook {
+    int atkSkillNo = 0;
+    int defSkillNo = 0;
+    int skillType = 0;
+};
+Pic SkillIcon(int skillNo, const SkillLook& look);
+Pic SkillNoneIcon(bool attack);
+
+// Small interface icons: "Star", "StarOff", "Lock", "Equip", "IconPoison", "IconParalysis",
+// "TargetMarker", "Coin", "White", "NextIcon", "Cursor", "ArrowLeft", "ArrowRight".
+std::optional<Pic> UiIcon(const std::string& name);
+
+} // namespace rw::art

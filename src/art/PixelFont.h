@@ -1,0 +1,13 @@
+#pragma once
+#include "art/Canvas.h"
+#include <string_view>
+
+namespace rw::art {
+
+// A 5x7 capital-letter pixel font for the art's own lettering (logos, signs), drawn with a
+// vertical colour ramp per glyph and a dark outline. Unknown characters leave a gap.
+int PixelTextWidth(std::string_view text, int scale);
+void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel top, Pixel bottom,
+               Pixel outline);
+
+} // namespace rw::art
