@@ -61,9 +61,16 @@ SDL_Color ToSdl(Color c) {
     return SDL_Color{b(c.r), b(c.g), b(c.b), 255};
 }
 
+long rasterized = 0;
+
 } // namespace
 
+long RasterizeCount() {
+    return rasterized;
+}
+
 TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
+    ++rasterized;
     TextRaster out;
     StyledText st = ParseRichText(text, p.rich);
     if (st.chars.empty()) return out;

@@ -35,5 +35,7 @@ struct TextRaster {
 // Lays the text out with BreakLines over SDL_ttf glyph advances and renders it into one picture,
 // each line aligned inside the widest one.
 TextRaster RasterizeText(const std::string& text, const TextRasterParams& p);
+// How many texts were rendered so far (the stage shows many numbers; caches must hold).
+long RasterizeCount();
 
 } // namespace rw::ui
