@@ -1,7 +1,26 @@
+#include "BuildConfig.h"
+#include "platform/Ads.h"
+#include "platform/AdsHouseProvider.h"
+#include "platform/Log.h"
 #include "shell/GameRegistry.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace rw {
 
-void RegisterAds() {}
+void RegisterAds() {
+    // The build decides the provider; RW_ADS=house|none overrides it for a run.
+    std::string provider = build::kAdProvider;
+    if (const char* env = std::getenv("RW_ADS"); env && *env) provider = env;
+    ads::HouseAdContent content;
+    content.title = build::kProductName;
+    content.taglineEn = "Slash your way through twenty stages!";
+    content.taglineJa = "斬って進め、20のステージ！";
+    content.pictureSprite = "UI/TitlePicture";
+    ads::HouseAdProvider::SetContent(content);
+    ads::SetProvider(ads::MakeProvider(provider));
+    Log::Info("Ads: provider \"" + ads::Provider().name() + "\"");
+}
 
 } // namespace rw

@@ -11,7 +11,8 @@ std::vector<std::shared_ptr<AudioClip>> Make(const std::vector<std::string>& nam
                                              std::vector<int16_t> (*render)(const std::string&)) {
     std::vector<std::shared_ptr<AudioClip>> out;
     for (const std::string& n : names)
-        out.push_back(std::make_shared<AudioClip>(n, SoundLibrary::SampleRate(), [n, render] { return render(n); }));
+        out.push_back(
+            std::make_shared<AudioClip>(n, SoundLibrary::SampleRate(), [n, render] { return render(n); }));
     return out;
 }
 

@@ -287,7 +287,8 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
 
 std::vector<std::string> SoundEffectNames() {
     std::vector<std::string> out;
-    for (const auto& [name, recipe] : Recipes()) out.push_back(name);
+    for (const auto& [name, recipe] : Recipes())
+        out.push_back(name);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -31,7 +31,8 @@ const std::vector<std::string>& SoundLibrary::EffectNames() {
 const std::vector<std::string>& SoundLibrary::MusicNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (auto& [n, c] : kComposers) out.push_back(n);
+        for (auto& [n, c] : kComposers)
+            out.push_back(n);
         return out;
     }();
     return names;

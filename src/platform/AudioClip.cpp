@@ -1,0 +1,140 @@
+#include "platform/AudioClip.h"
+
+#include "platform/AudioDevice.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace rw {
+
+struct AudioClip::State {
+    enum : int { Idle = 0, Queued = 1, Rendering = 2, Done = 3 };
+    RenderFn render;
+    std::atomic<int> status{Idle};
+    std::vector<int16_t> pcm; // written before status becomes Done
+    size_t length = 0;
+
+    // Whoever moves the status to Rendering does the work.
+    bool Claim(int from) {
+        int expected = from;
+        return status.compare_exchange_strong(expected, Rendering, std::memory_order_acq_rel);
+    }
+    void RunRender() {
+        pcm = render();
+        length = pcm.size();
+        render = nullptr;
+        status.store(Done, std::memory_order_release);
+        status.notify_all();
+    }
+};
+
+namespace {
+
+std::atomic<double> gRenderMs{0.0};
+
+// One background thread rendering queued clips in order.
+class Worker {
+public:
+    static Worker& Get() {
+        static Worker w;
+        return w;
+    }
+    void Push(std::shared_ptr<AudioClip::State> s, bool front) {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            if (front)
+                queue_.push_front(std::move(s));
+            else
+                queue_.push_back(std::move(s));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        }
+        cv_.notify_one();
+    }
+    ~Worker() {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Loop() {
+        for (;;) {
+            std::shared_ptr<AudioClip::State> s;
+            {
+                std::unique_lock<std::mutex> lock(mu_);
+                cv_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+                if (stop_) return;
+                s = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            // The main thread may have rendered it meanwhile (or it was queued twice).
+            if (!s->Claim(AudioClip::State::Queued)) continue;
+            auto t0 = std::chrono::steady_clock::now();
+            s->RunRender();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            gRenderMs.store(gRenderMs.load() + ms);
+        }
+    }
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<AudioClip::State>> queue_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, int sampleRate, RenderFn render)
+    : name_(std::move(name)), sampleRate_(sampleRate), state_(std::make_shared<State>()) {
+    state_->render = std::move(render);
+}
+
+AudioClip::~AudioClip() {
+    AudioDevice::ForgetClip(this);
+}
+
+void AudioClip::Prepare(bool urgent) {
+    int expected = State::Idle;
+    if (state_->status.compare_exchange_strong(expected, State::Queued))
+        Worker::Get().Push(state_, urgent);
+    else if (urgent && expected == State::Queued)
+        Worker::Get().Push(state_, true); // the later copy is skipped
+}
+
+bool AudioClip::ready() const {
+    return state_->status.load(std::memory_order_acquire) == State::Done;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() {
+    State& s = *state_;
+    if (s.Claim(State::Idle) || s.Claim(State::Queued)) s.RunRender();
+    for (int st = s.status.load(std::memory_order_acquire); st != State::Done;
+         st = s.status.load(std::memory_order_acquire))
+        s.status.wait(st);
+    return s.pcm;
+}
+
+double AudioClip::LengthSeconds() {
+    Samples();
+    return sampleRate_ > 0 ? double(state_->length) / sampleRate_ : 0.0;
+}
+
+void AudioClip::ReleaseSamples() {
+    if (!ready()) return;
+    state_->pcm.clear();
+    state_->pcm.shrink_to_fit();
+}
+
+double AudioRenderMilliseconds() {
+    return gRenderMs.load();
+}
+
+} // namespace rw

@@ -1,0 +1,188 @@
+#include "platform/AudioDevice.h"
+
+#include "platform/App.h"
+#include "platform/AudioClip.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace rw {
+
+namespace {
+
+enum class Mode { Closed, Silent, Mixer };
+
+struct ChannelState {
+    bool used = false;
+    bool loop = false;
+    double start = 0.0, length = 0.0; // silent driver bookkeeping
+    bool playing = false;
+};
+
+struct DeviceState {
+    Mode mode = Mode::Closed;
+    std::vector<ChannelState> channels;
+    std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
+};
+
+DeviceState& D() {
+    static DeviceState d;
+    return d;
+}
+
+// A RIFF header in front of the samples lets the mixer convert to whatever format the
+// device opened with.
+Mix_Chunk* MakeChunk(AudioClip& clip) {
+    const auto& pcm = clip.Samples();
+    uint32_t bytes = uint32_t(pcm.size() * sizeof(int16_t));
+    std::vector<uint8_t> wav(44 + bytes);
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&wav[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&wav[at], &v, 2); };
+    std::memcpy(&wav[0], "RIFF", 4);
+    put32(4, 36 + bytes);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1); // PCM
+    put16(22, 1); // mono
+    put32(24, uint32_t(clip.sampleRate()));
+    put32(28, uint32_t(clip.sampleRate() * 2));
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&wav[36], "data", 4);
+    put32(40, bytes);
+    if (bytes) std::memcpy(&wav[44], pcm.data(), bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk)
+        Log::Warn(std::string("Audio: clip ") + clip.name() + " could not be loaded: " + Mix_GetError());
+    return chunk;
+}
+
+} // namespace
+
+bool AudioDevice::Open() {
+    DeviceState& d = D();
+    if (d.mode != Mode::Closed) return d.mode == Mode::Mixer;
+    bool noAudio = App::current() && App::current()->options().noAudio;
+    if (Device::IsHeadless() || noAudio) {
+        d.mode = Mode::Silent;
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warn(std::string("Audio: no usable device (") + SDL_GetError() + "), running silent");
+        d.mode = Mode::Silent;
+        return false;
+    }
+    Mix_AllocateChannels(16);
+    d.mode = Mode::Mixer;
+    return true;
+}
+
+bool AudioDevice::IsSilent() {
+    return !Open();
+}
+
+void AudioDevice::ForceSilent() {
+    Close();
+    D().mode = Mode::Silent;
+}
+
+void AudioDevice::Close() {
+    DeviceState& d = D();
+    if (d.mode == Mode::Mixer) {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : d.chunks)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    d.chunks.clear();
+    d.channels.clear();
+    d.mode = Mode::Closed;
+}
+
+int AudioDevice::AcquireChannel() {
+    Open();
+    DeviceState& d = D();
+    for (size_t i = 0; i < d.channels.size(); ++i)
+        if (!d.channels[i].used) {
+            d.channels[i] = ChannelState{};
+            d.channels[i].used = true;
+            return int(i);
+        }
+    d.channels.push_back(ChannelState{});
+    d.channels.back().used = true;
+    int ch = int(d.channels.size()) - 1;
+    if (d.mode == Mode::Mixer && ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 8);
+    return ch;
+}
+
+void AudioDevice::ReleaseChannel(int channel) {
+    DeviceState& d = D();
+    if (channel < 0 || channel >= int(d.channels.size())) return;
+    Stop(channel);
+    d.channels[size_t(channel)].used = false;
+}
+
+void AudioDevice::Play(int channel, AudioClip& clip, bool loop, float volume) {
+    DeviceState& d = D();
+    if (channel < 0 || channel >= int(d.channels.size())) return;
+    ChannelState& c = d.channels[size_t(channel)];
+    if (d.mode == Mode::Mixer) {
+        Mix_Chunk*& chunk = d.chunks[&clip];
+        if (!chunk) {
+            chunk = MakeChunk(clip);
+            clip.ReleaseSamples();
+        }
+        if (!chunk) return;
+        SetVolume(channel, volume);
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        return;
+    }
+    c.start = Now();
+    c.length = clip.LengthSeconds();
+    c.loop = loop;
+    c.playing = true;
+}
+
+void AudioDevice::Stop(int channel) {
+    DeviceState& d = D();
+    if (channel < 0 || channel >= int(d.channels.size())) return;
+    if (d.mode == Mode::Mixer) Mix_HaltChannel(channel);
+    d.channels[size_t(channel)].playing = false;
+}
+
+bool AudioDevice::Playing(int channel) {
+    DeviceState& d = D();
+    if (channel < 0 || channel >= int(d.channels.size())) return false;
+    if (d.mode == Mode::Mixer) return Mix_Playing(channel) != 0;
+    const ChannelState& c = d.channels[size_t(channel)];
+    return c.playing && (c.loop || Now() - c.start < c.length);
+}
+
+void AudioDevice::SetVolume(int channel, float volume) {
+    if (D().mode != Mode::Mixer || channel < 0) return;
+    float v = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
+    Mix_Volume(channel, int(v * MIX_MAX_VOLUME + 0.5f));
+}
+
+void AudioDevice::ForgetClip(const AudioClip* clip) {
+    DeviceState& d = D();
+    auto it = d.chunks.find(clip);
+    if (it == d.chunks.end()) return;
+    if (it->second) Mix_FreeChunk(it->second); // halts the channels still playing it
+    d.chunks.erase(it);
+}
+
+double AudioDevice::Now() {
+    return Time::unscaledTime;
+}
+
+} // namespace rw
