@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Geometry.h"
-#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -13,24 +13,28 @@ class Renderer;
 struct AppOptions {
     bool headless = false;
     bool noAudio = false;
-    std::string saveDir;      // empty = platform data directory
-    std::string lang;         // empty = device language
+    std::string saveDir; // empty = platform data directory
+    std::string lang;    // empty = device language
     std::optional<uint64_t> seed;
-    std::string script;       // automation file, run then exit
-    std::string contentDir;   // empty = default lookup
+    std::string script;           // automation file, run then exit
+    std::string contentDir;       // empty = default lookup
     std::optional<Rect> safeArea; // simulated safe area (pixels)
     int width = 1334, height = 750;
     std::string firstScene = "TitleScene";
-    std::string gallery;      // write the art gallery to this directory and exit
+    std::string gallery; // write the art gallery to this directory and exit
     bool widgetGallery = false;
+    bool help = false; // --help: print the usage and exit
 
     // Parses the command line; returns false with a message in *error on bad flags.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string* error);
     static const char* Usage();
 };
 
-// The app loop. Frame order: input -> fixed steps (physics, contacts, triggers) -> Update ->
-// delayed calls -> tweens -> animators -> LateUpdate -> draw -> overlay.
+// The app loop. Frame order: pending scene load -> input (Phase::Input hooks) -> Start of new
+// components -> fixed steps of 0.02 s scaled time (FixedUpdate, physics, contacts, triggers) ->
+// Update -> delayed calls -> Phase::AfterDelayedCalls / Tweens / Animators -> LateUpdate ->
+// draw (the overlay is the top layer) -> end-of-frame destruction.
+// Headless frames skip drawing; SaveScreenshot draws on demand.
 class App {
 public:
     explicit App(const AppOptions& opts);
@@ -53,6 +57,17 @@ public:
     using DumpProvider = std::function<void(nlohmann::ordered_json& out)>;
     static void AddDumpProvider(DumpProvider p);
     static void FillDump(nlohmann::ordered_json& out);
+
+    // The art gallery (--gallery DIR): the art module registers the writer; it returns the
+    // exit status. Without one, RunGallery logs and returns 2.
+    using GalleryWriter = std::function<int(const std::string& dir)>;
+    static void SetGalleryWriter(GalleryWriter w);
+    static int RunGallery(const std::string& dir);
+
+    // The first scene named by the options, or "SandboxScene" when that one is not registered.
+    std::string FirstSceneName() const;
+    // Draws the current frame into the renderer (windowed frames present it afterwards).
+    void Draw();
 
     static App* current();
     const AppOptions& options() const { return opts_; }

@@ -27,8 +27,8 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
 
-    // Disabled components get no Update/FixedUpdate/LateUpdate and no delayed calls run...
-    // (delayed calls still run when only disabled, as long as the component exists).
+    // Disabled components get no Start/Update/FixedUpdate/LateUpdate; delayed calls and
+    // contact events still reach them as long as the component exists.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool IsActiveAndEnabled() const;
@@ -43,6 +43,10 @@ public:
     void BindMethod(const std::string& method, std::function<void()> fn);
 
     Weak<Component> weak() { return Weak<Component>(this, token_); }
+    // Creation order of all components (draw order ties break on it).
+    long serial() const { return serial_; }
+    bool isDestroyed() const { return destroyed_; }
+    bool started() const { return started_; }
     template <class T> Weak<T> weakAs(T* self) { return Weak<T>(self, token_); }
 
     virtual void Awake() {}
@@ -63,6 +67,8 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool destroyed_ = false; // Destroy was called; removed at the end of the frame
+    long serial_ = 0;
     std::shared_ptr<char> token_;
     std::unordered_map<std::string, std::function<void()>> methods_;
 };

@@ -15,6 +15,7 @@ public:
     static void SetDataDirectoryOverride(const std::string& dir);
     // Opens a web address in the browser. Only http(s) addresses are accepted.
     static bool OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL(); // the last accepted address (tests, headless runs)
     static void Quit();
     static bool QuitRequested();
     static void ClearQuit();
@@ -25,6 +26,7 @@ public:
     static void SetSafeAreaOverride(const Rect* area);
     static bool IsHeadless();
     static void SetHeadless(bool on);
+    static void Reset(); // engine internal: clears the quit request and the last opened address
 };
 
 } // namespace rw

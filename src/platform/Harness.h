@@ -2,6 +2,7 @@
 #include "platform/App.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rw {
 
@@ -11,17 +12,21 @@ class GameObject;
 // Every method returns false (and sets error()) when its action could not be done.
 class Harness {
 public:
-    explicit Harness(AppOptions opts = {}); // forces headless, fixed 1/60 s frames
+    // Forces headless, fixed 1/60 s frames. Resets the engine's static state first (every
+    // object including survivors, delayed calls, time, input, quit request; registrations of
+    // scenes, providers and hooks stay), then loads the options' first scene (firstScene ""
+    // starts empty) and runs one frame.
+    explicit Harness(AppOptions opts = {});
     ~Harness();
 
     App& app();
-    bool LoadScene(const std::string& name);  // loads now (runs one frame)
+    bool LoadScene(const std::string& name); // loads now (runs one frame)
     bool Frames(int n);
-    bool Wait(float seconds);                  // game time
+    bool Wait(float seconds); // game time
     bool Click(const std::string& buttonName);
     bool Down(const std::string& buttonName);
     bool Up(const std::string& buttonName);
-    bool Key(const std::string& keyName);      // press, one frame, release
+    bool Key(const std::string& keyName); // press, one frame, release
     bool KeyDown(const std::string& keyName);
     bool KeyUp(const std::string& keyName);
     bool Shot(const std::string& path);
@@ -32,6 +37,8 @@ public:
     std::string SceneName() const;
     // The active, interactable button object with this name, or nullptr.
     GameObject* FindButton(const std::string& name) const;
+    // Runs frames until the game time passed (real frame time while the time scale is 0).
+    static constexpr float kFrameTime = 1.f / 60.f;
     std::vector<std::string> ActiveButtonNames() const;
 
     // Runs one script line ("click Start"); "" and comments succeed.

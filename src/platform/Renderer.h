@@ -25,20 +25,28 @@ public:
     float canvasScale() const { return scale_; }
 
     void Clear(Color c);
-    // dst in window pixels; angle in degrees clockwise about the dst centre (pivot px when given).
+    // Rects here are window pixels with x,y the top-left corner (y down).
+    // angle in degrees clockwise about the dst centre, or about *pivot (pixels from dst's top-left).
     void DrawSprite(const Sprite& s, const Rect& dst, Color tint = Color::White(), bool flipX = false,
-                    bool flipY = false, float angle = 0.f, BlendMode blend = BlendMode::Alpha);
-    // Nine-slice aware: stretches only the middle when the sprite has borders (border px scaled by borderScale).
+                    bool flipY = false, float angle = 0.f, BlendMode blend = BlendMode::Alpha,
+                    const Vec2* pivot = nullptr);
+    // Nine-slice aware: stretches only the middle when the sprite has borders (border px scaled by
+    // borderScale).
     void DrawSliced(const Sprite& s, const Rect& dst, Color tint, float borderScale);
     void FillRect(const Rect& dst, Color c, BlendMode blend = BlendMode::Alpha);
     void SetClip(const Rect* clip); // nullptr = no clip
-    void DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint, BlendMode blend = BlendMode::Alpha);
+    const Rect* clip() const { return hasClip_ ? &clip_ : nullptr; }
+    static Rect GameAreaFor(int width, int height); // the letterboxed 16:9 rectangle
+    void DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint,
+                     BlendMode blend = BlendMode::Alpha);
 
 private:
     SDL_Renderer* r_;
     int w_, h_;
     Rect area_{};
     float scale_ = 1.f;
+    Rect clip_{};
+    bool hasClip_ = false;
 };
 
 } // namespace rw

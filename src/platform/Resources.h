@@ -2,9 +2,9 @@
 #include "platform/Animation.h"
 #include "platform/Geometry.h"
 #include "platform/Texture.h"
-#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -20,7 +20,8 @@ class Resources {
 public:
     using SpriteProvider = std::function<std::optional<Sprite>(const std::string& path)>;
     using AnimationProvider = std::function<std::shared_ptr<AnimationSet>(const std::string& path)>;
-    using TemplateBuilder = std::function<GameObject*(Scene& scene, const std::string& path, GameObject* parent)>;
+    using TemplateBuilder =
+        std::function<GameObject*(Scene& scene, const std::string& path, GameObject* parent)>;
 
     static void AddSpriteProvider(const std::string& prefix, SpriteProvider p);
     static void AddAnimationProvider(const std::string& prefix, AnimationProvider p);
@@ -32,13 +33,15 @@ public:
     // Cached. Unknown paths log once and return nullptr.
     static std::shared_ptr<AnimationSet> GetAnimation(const std::string& path);
     // Builds the template under parent (nullptr = scene root). Unknown paths log, return nullptr.
-    static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr, Vec2 localPosition = {});
+    static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr,
+                                   Vec2 localPosition = {});
     static bool HasTemplate(const std::string& path);
 
     // content/<path>.json parsed and cached; nullptr (and one log line) when missing or broken.
     static const nlohmann::ordered_json* LoadJson(const std::string& path);
     static bool ContentExists(const std::string& path);
-    static std::string ContentDir(); // RW_CONTENT_DIR env, --content, next to the binary, or the source tree
+    // --content, else the RW_CONTENT_DIR env, else next to the binary, else the source tree.
+    static std::string ContentDir();
     static void SetContentDir(const std::string& dir);
 
     static void ClearCaches(); // keeps providers

@@ -23,8 +23,8 @@ public:
     static void Destroy(GameObject* obj, float delaySeconds = 0.f);
     static void Destroy(Component* c);
 
-    GameObject* Find(const std::string& name) const;            // active objects only
-    GameObject* FindWithTag(const std::string& tag) const;      // first active object
+    GameObject* Find(const std::string& name) const;       // active objects only
+    GameObject* FindWithTag(const std::string& tag) const; // first active object
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     template <class T> T* FindObjectOfType() const {
         for (auto& o : objects_)
@@ -45,21 +45,29 @@ public:
 
     // Engine internals, called by the app loop.
     void SetName(const std::string& n) { name_ = n; }
-    void ClearForLoad();              // destroys all non-surviving objects now
-    void RunStarts();                 // Start of components not yet started
+    void ClearForLoad(); // destroys all non-surviving objects now
+    void ClearAll();     // destroys every object, survivors too (harness reset)
+    void RunStarts();    // Start of components not yet started
     void RunUpdate();
     void RunFixedUpdate();
     void RunLateUpdate();
-    void FlushDestroyed();            // end-of-frame destruction (and delayed Destroy timers)
+    void FlushDestroyed(); // end-of-frame destruction (and delayed Destroy timers)
 
-    static Scene& Current();          // the one scene of the app
+    static Scene& Current(); // the one scene of the app
 
 private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<PhysicsWorld> physics_;
-    struct PendingDestroy { Weak<GameObject> obj; double at; };
+    struct PendingDestroy {
+        Weak<GameObject> obj;
+        double at;
+    };
     std::vector<PendingDestroy> pending_;
+    bool objectsMarked_ = false;    // some object waits for end-of-frame destruction
+    bool componentsMarked_ = false; // some component does
+    static void Mark(GameObject* obj);
+    void DestroyMarkedNow();
 };
 
 // Scenes by name. A builder populates the fresh scene with its objects.
@@ -73,6 +81,7 @@ public:
     static const std::string& ActiveSceneName();
     // Engine internal: performs a pending load. Returns true when a scene was loaded.
     static bool ProcessPendingLoad();
+    static void CancelPendingLoad(); // engine internal (harness reset)
 };
 
 } // namespace rw

@@ -13,12 +13,18 @@ class Texture {
 public:
     explicit Texture(Image image);
     ~Texture();
-    static std::shared_ptr<Texture> FromImage(Image image) { return std::make_shared<Texture>(std::move(image)); }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    static std::shared_ptr<Texture> FromImage(Image image) {
+        return std::make_shared<Texture>(std::move(image));
+    }
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const Image& image() const { return image_; }
     SDL_Texture* Get(SDL_Renderer* r); // engine internal
+    // Engine internal: drops the uploads made for a renderer about to be destroyed.
+    static void ForgetRenderer(SDL_Renderer* r);
 
 private:
     Image image_;
@@ -29,7 +35,7 @@ private:
 // A region of a texture with a pivot. 100 pixels per world unit unless set otherwise.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    int x = 0, y = 0, w = 0, h = 0; // pixel rectangle in the texture (top-left origin)
+    int x = 0, y = 0, w = 0, h = 0;     // pixel rectangle in the texture (top-left origin)
     float pivotX = 0.5f, pivotY = 0.5f; // 0..1 from the left / from the bottom
     float pixelsPerUnit = 100.f;
     // Nine-slice borders in pixels (UI images stretch the middle), 0 = plain.

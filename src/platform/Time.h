@@ -10,7 +10,7 @@ public:
 
     static float deltaTime;         // scaled frame time
     static float unscaledDeltaTime; // real (or fixed headless) frame time, clamped
-    static float fixedDeltaTime;    // scaled fixed step (kFixedDeltaTime * timeScale)
+    static float fixedDeltaTime;    // one fixed step of scaled time; the time scale changes how many run
     static float timeScale;         // 0 pauses everything timed
     static double time;             // scaled time since start
     static double unscaledTime;

@@ -1,0 +1,408 @@
+#include "platform/App.h"
+#include "BuildConfig.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Drawable.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/SandboxScene.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Texture.h"
+#include "platform/Time.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace rw {
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 5;
+constexpr float kHeadlessFrame = 1.f / 60.f;
+
+App* g_current = nullptr;
+
+std::vector<std::function<void()>>& hooks(App::Phase p) {
+    static std::vector<std::function<void()>> h[4];
+    return h[int(p)];
+}
+std::vector<App::DumpProvider>& dumpProviders() {
+    static std::vector<App::DumpProvider> d;
+    return d;
+}
+App::GalleryWriter& galleryWriter() {
+    static App::GalleryWriter w;
+    return w;
+}
+
+void RunHooks(App::Phase p) {
+    auto& list = hooks(p);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]();
+}
+
+bool InitSdlOnce(bool headless) {
+    static bool done = false, ok = false;
+    if (done) return ok;
+    done = true;
+    if (headless) {
+        // SDL never picks these by itself; without them it tries Wayland/X11 and a sound card.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    Uint32 flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (!headless) flags |= SDL_INIT_GAMECONTROLLER;
+    ok = SDL_Init(flags) == 0;
+    if (!ok) Log::Error(std::string("App: SDL_Init failed: ") + SDL_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::Warn(std::string("App: IMG_Init: ") + IMG_GetError());
+    return ok;
+}
+} // namespace
+
+struct App::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Surface* surface = nullptr; // headless target
+    std::unique_ptr<Renderer> renderer;
+    double accumulator = 0.0;
+    bool focused = true;
+    bool vsync = false;
+    bool ok = false;
+
+    void UpdateSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        renderer->Resize(w, h);
+        Device::SetScreenSize({float(w), float(h)});
+    }
+    // Window points -> renderer pixels (they differ on high-DPI screens).
+    Vec2 ToPixels(float x, float y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return {x * renderer->width() / float(std::max(ww, 1)),
+                y * renderer->height() / float(std::max(wh, 1))};
+    }
+    void PollEvents();
+};
+
+void App::Impl::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            Device::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                focused = false;
+                Input::Reset(); // keys held while away would stick
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                focused = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateSize();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            // The device back key counts as Escape.
+            Input::PressKey(e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            Input::ReleaseKey(e.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Input::Pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                            ToPixels(float(e.button.x), float(e.button.y)), 0.f, 0});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::Pointer({PointerPhase::Move, ToPixels(float(e.motion.x), float(e.motion.y)), 0.f, 0});
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Input::Pointer({PointerPhase::Wheel, ToPixels(float(mx), float(my)), e.wheel.preciseY, 0});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            PointerPhase ph = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                              : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                       : PointerPhase::Move;
+            Vec2 p{e.tfinger.x * renderer->width(), e.tfinger.y * renderer->height()};
+            Input::Pointer({ph, p, 0.f, int(e.tfinger.fingerId % 100000) + 1});
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* n = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
+            if (!n) break;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                Input::PressButton(n);
+            else
+                Input::ReleaseButton(n);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) {
+    if (g_current) Log::Warn("App: a second App replaces the current one");
+    g_current = this;
+    Device::SetHeadless(opts_.headless);
+    Device::SetLanguageOverride(opts_.lang);
+    Device::SetDataDirectoryOverride(opts_.saveDir);
+    Device::SetSafeAreaOverride(opts_.safeArea ? &*opts_.safeArea : nullptr);
+    if (!opts_.contentDir.empty()) Resources::SetContentDir(opts_.contentDir);
+    uint64_t seed = opts_.seed       ? *opts_.seed
+                    : opts_.headless ? 1
+                                     : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    Random::Seed(seed);
+    if (!SceneManager::Has("SandboxScene")) RegisterSandboxScene();
+
+    InitSdlOnce(opts_.headless);
+    Impl& m = *impl_;
+    if (opts_.headless) {
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (m.surface) m.sdl = SDL_CreateSoftwareRenderer(m.surface);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+        m.window =
+            SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
+                             opts_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m.window) {
+            Log::Error(std::string("App: cannot open a window: ") + SDL_GetError());
+        } else {
+            m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            m.vsync = m.sdl != nullptr;
+            if (!m.sdl) {
+                Log::Warn(std::string("App: no accelerated renderer (") + SDL_GetError() +
+                          "), using software");
+                m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+            }
+            SDL_SetWindowMinimumSize(m.window, 320, 180);
+        }
+    }
+    if (!m.sdl) {
+        Log::Error(std::string("App: no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_BLEND);
+    m.renderer = std::make_unique<Renderer>(m.sdl, 1334, 750);
+    m.UpdateSize();
+    m.ok = true;
+
+    std::string first = FirstSceneName();
+    if (!first.empty()) SceneManager::LoadScene(first);
+}
+
+App::~App() {
+    Impl& m = *impl_;
+    if (m.sdl) {
+        Texture::ForgetRenderer(m.sdl);
+        SDL_DestroyRenderer(m.sdl);
+    }
+    if (m.surface) SDL_FreeSurface(m.surface);
+    if (m.window) SDL_DestroyWindow(m.window);
+    if (g_current == this) g_current = nullptr;
+}
+
+bool App::ok() const {
+    return impl_->ok;
+}
+Renderer& App::renderer() {
+    return *impl_->renderer;
+}
+App* App::current() {
+    return g_current;
+}
+
+std::string App::FirstSceneName() const {
+    std::string first = opts_.widgetGallery ? "WidgetGallery" : opts_.firstScene;
+    if (first.empty()) return first;
+    if (!SceneManager::Has(first)) {
+        Log::Warn("App: scene '" + first + "' is not registered, starting 'SandboxScene'");
+        first = "SandboxScene";
+    }
+    return first;
+}
+
+void App::AddPhaseHook(Phase p, std::function<void()> fn) {
+    hooks(p).push_back(std::move(fn));
+}
+void App::AddDumpProvider(DumpProvider p) {
+    dumpProviders().push_back(std::move(p));
+}
+void App::FillDump(nlohmann::ordered_json& out) {
+    for (auto& p : dumpProviders())
+        p(out);
+}
+
+void App::SetGalleryWriter(GalleryWriter w) {
+    galleryWriter() = std::move(w);
+}
+int App::RunGallery(const std::string& dir) {
+    if (!galleryWriter()) {
+        Log::Error("App: no art gallery writer is registered");
+        return 2;
+    }
+    return galleryWriter()(dir);
+}
+
+void App::Step(float dt) {
+    Impl& m = *impl_;
+    Scene& scene = Scene::Current();
+    SceneManager::ProcessPendingLoad();
+    RunHooks(Phase::Input);
+
+    Time::unscaledDeltaTime = std::clamp(dt, 0.f, Time::kMaxFrameTime);
+    Time::deltaTime = Time::unscaledDeltaTime * std::max(Time::timeScale, 0.f);
+    Time::fixedDeltaTime = Time::kFixedDeltaTime;
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::time += Time::deltaTime;
+
+    scene.RunStarts();
+    // Fixed steps in scaled time; a long frame runs a bounded number and drops the rest.
+    m.accumulator += Time::deltaTime;
+    int steps = 0;
+    while (m.accumulator + 1e-7 >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        scene.RunFixedUpdate();
+        scene.physics().Step(Time::kFixedDeltaTime);
+        m.accumulator -= Time::kFixedDeltaTime;
+        ++steps;
+    }
+    if (m.accumulator >= Time::kFixedDeltaTime) m.accumulator = 0.0;
+
+    scene.RunStarts();
+    scene.RunUpdate();
+    Scheduler::RunDue();
+    RunHooks(Phase::AfterDelayedCalls);
+    RunHooks(Phase::Tweens);
+    RunHooks(Phase::Animators);
+    scene.RunLateUpdate();
+
+    if (!opts_.headless && m.ok) {
+        Draw();
+        SDL_RenderPresent(m.sdl);
+    }
+    scene.FlushDestroyed();
+    Input::BeginFrame();
+    ++Time::frameCount;
+}
+
+void App::Draw() {
+    Impl& m = *impl_;
+    if (!m.ok) return;
+    struct Item {
+        Drawable* d;
+        int layer, order;
+        long serial;
+    };
+    std::vector<Item> items;
+    for (auto& o : Scene::Current().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components())
+            if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled() && !d->isDestroyed())
+                items.push_back({d, d->drawLayer(), d->sortOrder(), d->serial()});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    });
+    Renderer& r = *m.renderer;
+    r.SetClip(nullptr);
+    r.Clear(Color::Black()); // letterbox bars
+    Camera* cam = Camera::main();
+    Color bg = cam ? cam->background : Color::Black();
+    bg.a = 1.f;
+    r.FillRect(r.gameArea(), bg);
+    for (const Item& it : items) {
+        it.d->Draw(r);
+        r.SetClip(nullptr);
+    }
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.ok) {
+        Log::Error("App: no renderer for a screenshot");
+        return false;
+    }
+    Draw();
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* shot = m.surface;
+    bool own = false;
+    if (!shot) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, m.renderer->width(), m.renderer->height(), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+        own = true;
+        if (!shot ||
+            SDL_RenderReadPixels(m.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch)) {
+            Log::Error(std::string("App: cannot read the frame: ") + SDL_GetError());
+            if (shot) SDL_FreeSurface(shot);
+            return false;
+        }
+    } else {
+        SDL_RenderFlush(m.sdl);
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("App: cannot write screenshot '" + path + "': " + IMG_GetError());
+    if (own) SDL_FreeSurface(shot);
+    return ok;
+}
+
+int App::Run() {
+    Impl& m = *impl_;
+    if (!m.ok) return 1;
+    if (opts_.headless) {
+        while (!Device::QuitRequested())
+            Step(kHeadlessFrame);
+        return 0;
+    }
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!Device::QuitRequested()) {
+        m.PollEvents();
+        if (Device::QuitRequested()) break;
+        if (!m.focused) {
+            // Paused: nothing runs until the window is back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = float(double(now - last) / double(freq));
+        last = now;
+        Step(dt);
+        if (!m.vsync) {
+            // No vsync to pace us: keep to about 60 frames per second.
+            double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+            if (spent < kHeadlessFrame) SDL_Delay(Uint32((kHeadlessFrame - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+} // namespace rw

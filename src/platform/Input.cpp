@@ -1,0 +1,88 @@
+#include "platform/Input.h"
+#include <SDL.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace rw {
+
+namespace {
+struct State {
+    std::unordered_set<std::string> held, down, up;
+    std::unordered_set<std::string> buttonsHeld, buttonsDown;
+    std::vector<PointerEvent> pointer;
+    Vec2 pointerPos{};
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+// Key names compare in SDL's spelling ("space" and "Space" are the same key).
+std::string Canon(const std::string& name) {
+    static std::unordered_map<std::string, std::string> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+    std::string c = k == SDLK_UNKNOWN ? name : std::string(SDL_GetKeyName(k));
+    cache.emplace(name, c);
+    return c;
+}
+} // namespace
+
+bool Input::GetKey(const std::string& name) {
+    return st().held.count(Canon(name)) > 0;
+}
+bool Input::GetKeyDown(const std::string& name) {
+    return st().down.count(Canon(name)) > 0;
+}
+bool Input::GetKeyUp(const std::string& name) {
+    return st().up.count(Canon(name)) > 0;
+}
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return st().pointer;
+}
+Vec2 Input::PointerPosition() {
+    return st().pointerPos;
+}
+bool Input::GetButton(const std::string& name) {
+    return st().buttonsHeld.count(name) > 0;
+}
+bool Input::GetButtonDown(const std::string& name) {
+    return st().buttonsDown.count(name) > 0;
+}
+
+void Input::BeginFrame() {
+    st().down.clear();
+    st().up.clear();
+    st().buttonsDown.clear();
+    st().pointer.clear();
+}
+
+void Input::PressKey(const std::string& name) {
+    std::string c = Canon(name);
+    if (st().held.insert(c).second) st().down.insert(c);
+}
+
+void Input::ReleaseKey(const std::string& name) {
+    std::string c = Canon(name);
+    if (st().held.erase(c)) st().up.insert(c);
+}
+
+void Input::PressButton(const std::string& name) {
+    if (st().buttonsHeld.insert(name).second) st().buttonsDown.insert(name);
+}
+
+void Input::ReleaseButton(const std::string& name) {
+    st().buttonsHeld.erase(name);
+}
+
+void Input::Pointer(const PointerEvent& e) {
+    st().pointer.push_back(e);
+    if (e.phase != PointerPhase::Wheel) st().pointerPos = e.screen;
+}
+
+void Input::Reset() {
+    st() = State{};
+}
+
+} // namespace rw
