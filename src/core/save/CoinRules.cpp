@@ -1,0 +1,31 @@
+#include "core/save/CoinRules.h"
+
+#include "core/save/SaveKeys.h"
+
+#include <algorithm>
+
+namespace rw {
+
+int CoinRules::AfterGain(int owned, int gain) {
+    long long sum = static_cast<long long>(owned) + gain;
+    return static_cast<int>(std::min<long long>(sum, SaveKeys::kMaxCoin));
+}
+
+int CoinRules::AfterSpend(int owned, int cost) {
+    long long rest = static_cast<long long>(owned) - cost;
+    return static_cast<int>(std::max<long long>(rest, 0));
+}
+
+int CoinRules::Gain(int coins) {
+    int now = AfterGain(SaveData::GetInt(SaveKeys::MyCoin), coins);
+    SaveData::SetInt(SaveKeys::MyCoin, now);
+    return now;
+}
+
+int CoinRules::Spend(int coins) {
+    int now = AfterSpend(SaveData::GetInt(SaveKeys::MyCoin), coins);
+    SaveData::SetInt(SaveKeys::MyCoin, now);
+    return now;
+}
+
+} // namespace rw

@@ -1,0 +1,61 @@
+#include "core/save/InventoryRules.h"
+
+#include "core/save/SaveKeys.h"
+#include "core/state/GameMasterManager.h"
+
+namespace rw {
+
+ItemData InventoryRules::CreateItem(int itemId, int rareLv, int itemType) {
+    ItemData item;
+    item.itemId = itemId;
+    item.itemRareLv = rareLv;
+    item.itemType = itemType;
+    OptionList options;
+    switch (itemType) {
+    case 1:
+        options = GameMasterManager::GetLotteryAtkOption(rareLv);
+        break;
+    case 2:
+        options = GameMasterManager::GetLotteryDefOption(rareLv);
+        break;
+    case 3:
+        options = GameMasterManager::GetLotteryEtcOption(rareLv);
+        break;
+    default:
+        break;
+    }
+    int* slots[] = {&item.exOption1, &item.exOption2, &item.exOption3, &item.exOption4};
+    for (size_t i = 0; i < options.size() && i < 4; ++i)
+        *slots[i] = options[i];
+    return item;
+}
+
+bool InventoryRules::AddDroppedItem(int itemId, int rareLv, int itemType) {
+    auto list = GetInventory();
+    if (list.size() >= static_cast<size_t>(SaveKeys::kInventoryCapacity)) return false;
+    list.push_back(CreateItem(itemId, rareLv, itemType));
+    SaveData::SetList(SaveKeys::MyInventory, list);
+    return true;
+}
+
+bool InventoryRules::Equip(std::vector<ItemData>& list, size_t index, int slot) {
+    if (index >= list.size()) return false;
+    for (auto& item : list)
+        if (item.equipNo == slot) {
+            item.equipNo = ItemData::kUnequipped;
+            break;
+        }
+    list[index].equipNo = slot;
+    SaveData::SetList(SaveKeys::MyInventory, list);
+    return true;
+}
+
+std::vector<ItemData> InventoryRules::GetInventory() {
+    return SaveData::GetList<ItemData>(SaveKeys::MyInventory, {});
+}
+
+std::vector<ItemData> InventoryRules::GetItemBox() {
+    return SaveData::GetList<ItemData>(SaveKeys::MyItemBox, {});
+}
+
+} // namespace rw

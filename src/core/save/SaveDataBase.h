@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rw {
+
+// The key-value store behind SaveData: every value is text, keys keep the order in which they
+// were first added (a loaded file's keys first, in file order). Only Save touches the file.
+class SaveDataBase {
+public:
+    enum class LoadResult { Loaded, NoFile, Damaged };
+
+    // path: the directory, ending in "/". Does not read the file (call Load).
+    SaveDataBase(std::string path, std::string fileName);
+
+    const std::string& path() const { return path_; }
+    const std::string& fileName() const { return fileName_; }
+    std::string FilePath() const { return path_ + fileName_; }
+
+    // Keys are checked by the SaveData facade; here they are taken as they come.
+    void Set(const std::string& key, std::string value);
+    const std::string* Find(const std::string& key) const;
+    void Remove(const std::string& key);
+    bool ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
+    std::vector<std::string> Keys() const;
+    void Clear() { saveDictionary_.clear(); }
+    const std::vector<std::pair<std::string, std::string>>& Entries() const { return saveDictionary_; }
+
+    // Writes the whole store: a temporary file in the same directory, flushed to disk, then
+    // renamed over the old file, so a failed write never costs the previous save. Returns
+    // false (logged) when the file could not be written; the old file is then untouched.
+    bool Save() const;
+    // Replaces the store with the file's content. A file that cannot be read, decoded,
+    // deciphered or parsed, or that repeats a key, is moved aside as
+    // "<fileName>.damaged-<UTC time>" (one log line) and the store starts empty.
+    LoadResult Load();
+
+    // The file's bytes for a store: BOM, Base64 of the enciphered JSON, one line break.
+    static std::string Serialize(const std::vector<std::pair<std::string, std::string>>& entries);
+    // The entries of file bytes, or an empty result with the reason in *error.
+    static bool Deserialize(const std::string& bytes, std::vector<std::pair<std::string, std::string>>& out,
+                            std::string* error);
+
+private:
+    void MoveAside(const std::string& reason);
+
+    std::string path_;
+    std::string fileName_;
+    std::vector<std::pair<std::string, std::string>> saveDictionary_;
+};
+
+} // namespace rw
