@@ -135,6 +135,9 @@ void AudioDevice::Play(int channel, AudioClip& clip, bool loop, float volume) {
     DeviceState& d = D();
     if (channel < 0 || channel >= int(d.channels.size())) return;
     ChannelState& c = d.channels[size_t(channel)];
+    c.start = Now();
+    c.loop = loop;
+    c.playing = true;
     if (d.mode == Mode::Mixer) {
         Mix_Chunk*& chunk = d.chunks[&clip];
         if (!chunk) {
@@ -146,10 +149,8 @@ void AudioDevice::Play(int channel, AudioClip& clip, bool loop, float volume) {
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
         return;
     }
-    c.start = Now();
-    c.length = clip.LengthSeconds();
-    c.loop = loop;
-    c.playing = true;
+    // A loop never ends, so its samples are not needed to keep time.
+    c.length = loop ? 0.0 : clip.LengthSeconds();
 }
 
 void AudioDevice::Stop(int channel) {
@@ -179,6 +180,11 @@ void AudioDevice::ForgetClip(const AudioClip* clip) {
     if (it == d.chunks.end()) return;
     if (it->second) Mix_FreeChunk(it->second); // halts the channels still playing it
     d.chunks.erase(it);
+}
+
+double AudioDevice::PlayedSeconds(int channel) {
+    if (!Playing(channel)) return 0.0;
+    return Now() - D().channels[size_t(channel)].start;
 }
 
 double AudioDevice::Now() {

@@ -23,6 +23,8 @@ public:
     static void Play(int channel, AudioClip& clip, bool loop, float volume);
     static void Stop(int channel);
     static bool Playing(int channel);
+    // Seconds since the channel's clip was started (0 when idle); loops keep counting.
+    static double PlayedSeconds(int channel);
     static void SetVolume(int channel, float volume);
     // A clip going away releases the device's copy of it.
     static void ForgetClip(const AudioClip* clip);

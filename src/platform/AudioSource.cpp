@@ -38,6 +38,10 @@ bool AudioSource::isPlaying() const {
     return pending_ || AudioDevice::Playing(channel_);
 }
 
+double AudioSource::time() const {
+    return pending_ ? 0.0 : AudioDevice::PlayedSeconds(channel_);
+}
+
 void AudioSource::SetMute(bool on) {
     mute_ = on;
     AudioDevice::SetVolume(channel_, mute_ ? 0.f : volume_);

@@ -21,6 +21,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // Seconds since the clip started playing (0 while idle or still waiting for samples).
+    double time() const;
 
     bool mute() const { return mute_; }
     void SetMute(bool on);

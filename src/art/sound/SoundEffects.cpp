@@ -179,7 +179,9 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
         {"bigattack3",
          [](Buffer& b, Noise& n) {
              Hit(b, n, 3.f);
-             Slash(b, n, 2.f);
+             Buffer edge;
+             Slash(edge, n, 2.f);
+             b.Mix(edge, 0, 0.45f);
          }},
         {"bigattack4",
          [](Buffer& b, Noise& n) {
@@ -283,6 +285,19 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
     return table;
 }
 
+// Button and text sounds sit well under the battle sounds; heavier blows are louder.
+float PeakOf(std::string_view name) {
+    static const std::unordered_map<std::string_view, float> peaks = {
+        {"tap1", 0.4f},        {"tap2", 0.4f},        {"tap3", 0.4f},         {"tap4", 0.4f},
+        {"talk", 0.3f},        {"slash1", 0.5f},      {"slash2", 0.53f},      {"slash3", 0.56f},
+        {"slash4", 0.59f},     {"slash5", 0.62f},     {"smallattack", 0.55f}, {"bigattack1", 0.62f},
+        {"bigattack2", 0.68f}, {"bigattack3", 0.72f}, {"bigattack4", 0.78f},  {"finish", 0.8f},
+        {"thunder1", 0.75f},
+    };
+    auto it = peaks.find(name);
+    return it == peaks.end() ? 0.6f : it->second;
+}
+
 } // namespace
 
 std::vector<std::string> SoundEffectNames() {
@@ -305,15 +320,7 @@ std::vector<int16_t> RenderSoundEffect(std::string_view name) {
     Noise rng(seed);
     Buffer b;
     it->second(b, rng);
-    // Button and text sounds sit well under the battle sounds.
-    float peak = 0.6f;
-    if (name.substr(0, 3) == "tap")
-        peak = 0.4f;
-    else if (name == "talk")
-        peak = 0.3f;
-    else if (name.substr(0, 3) == "big" || name == "finish" || name == "thunder1")
-        peak = 0.75f;
-    return ToPcm(b, peak);
+    return ToPcm(b, PeakOf(name));
 }
 
 } // namespace rw::sound
