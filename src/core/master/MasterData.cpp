@@ -1,0 +1,124 @@
+#include "core/master/MasterData.h"
+
+#include "core/master/Localization.h"
+#include "core/master/MasterLoader.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+#include <memory>
+
+namespace rw {
+
+namespace {
+struct Tables {
+    Entity_EnemyData_Normal enemies;
+    Entity_ItemData items;
+    Entity_SkillData skills;
+    Entity_ExpData exp;
+    Entity_StoryData stories;
+    Entity_TalkData talks;
+    Entity_EventTalkData eventTalks;
+    Entity_HelpData helps;
+    Entity_LocalizeData localizeTexts;
+    Entity_LocalizeNameData localizeNames;
+};
+
+std::unique_ptr<Tables>& Slot() {
+    static std::unique_ptr<Tables> tables;
+    return tables;
+}
+
+// All ten load together on first use, so one content directory serves a whole run.
+Tables& Get() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<Tables>();
+        std::string dir = Resources::ContentDir() + "/master";
+        Tables& t = *slot;
+        MasterLoader::LoadFile(dir, "Entity_EnemyData_Normal", t.enemies);
+        MasterLoader::LoadFile(dir, "Entity_ItemData", t.items);
+        MasterLoader::LoadFile(dir, "Entity_SkillData", t.skills);
+        MasterLoader::LoadFile(dir, "Entity_ExpData", t.exp);
+        MasterLoader::LoadFile(dir, "Entity_StoryData", t.stories);
+        MasterLoader::LoadFile(dir, "Entity_TalkData", t.talks);
+        MasterLoader::LoadFile(dir, "Entity_EventTalkData", t.eventTalks);
+        MasterLoader::LoadFile(dir, "Entity_HelpData", t.helps);
+        MasterLoader::LoadFile(dir, "Entity_LocalizeData", t.localizeTexts);
+        MasterLoader::LoadFile(dir, "Entity_LocalizeNameData", t.localizeNames);
+    }
+    return *slot;
+}
+
+template <class Row> const Row* Numbered(const MasterTable<Row>& table, const char* tableName, int no) {
+    const Row* row = table.RowAt(no - 1);
+    if (!row) Log::WarnOnce(std::string(tableName) + " has no row for number " + std::to_string(no));
+    return row;
+}
+} // namespace
+
+const Entity_EnemyData_Normal& MasterData::Enemies() {
+    return Get().enemies;
+}
+const Entity_ItemData& MasterData::Items() {
+    return Get().items;
+}
+const Entity_SkillData& MasterData::Skills() {
+    return Get().skills;
+}
+const Entity_ExpData& MasterData::ExpTable() {
+    return Get().exp;
+}
+const Entity_StoryData& MasterData::Stories() {
+    return Get().stories;
+}
+const Entity_TalkData& MasterData::Talks() {
+    return Get().talks;
+}
+const Entity_EventTalkData& MasterData::EventTalks() {
+    return Get().eventTalks;
+}
+const Entity_HelpData& MasterData::Helps() {
+    return Get().helps;
+}
+const Entity_LocalizeData& MasterData::LocalizeTexts() {
+    return Get().localizeTexts;
+}
+const Entity_LocalizeNameData& MasterData::LocalizeNames() {
+    return Get().localizeNames;
+}
+
+const EnemyRow* MasterData::Enemy(int enemyNo) {
+    return Numbered(Enemies(), "Entity_EnemyData_Normal", enemyNo);
+}
+const ItemRow* MasterData::Item(int itemNo) {
+    return Numbered(Items(), "Entity_ItemData", itemNo);
+}
+const SkillRow* MasterData::Skill(int skillNo) {
+    return Numbered(Skills(), "Entity_SkillData", skillNo);
+}
+const TalkRow* MasterData::Talk(int talkNo) {
+    return Numbered(Talks(), "Entity_TalkData", talkNo);
+}
+
+int MasterData::NextExp(int lv) {
+    const ExpRow* row = Numbered(ExpTable(), "Entity_ExpData", lv);
+    return row ? row->NextExp : 0;
+}
+
+const StoryRow* MasterData::Story(int index) {
+    return Numbered(Stories(), "Entity_StoryData", index + 1);
+}
+const HelpRow* MasterData::Help(int index) {
+    return Numbered(Helps(), "Entity_HelpData", index + 1);
+}
+
+std::string MasterData::EventTalk(int index, int localizeCode) {
+    const EventTalkRow* row = Numbered(EventTalks(), "Entity_EventTalkData", index + 1);
+    return row ? Localization::Pick(localizeCode, row->TalkJpn, row->TalkEng) : std::string();
+}
+
+void MasterData::Reset() {
+    Slot().reset();
+}
+
+} // namespace rw
