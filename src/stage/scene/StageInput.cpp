@@ -1,0 +1,39 @@
+#include "stage/scene/StageInput.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ui/Button.h"
+#include "stage/scene/StageSceneManager.h"
+
+namespace rw {
+
+namespace {
+bool Usable(ui::Button* b) {
+    return b && b->gameObject()->activeInHierarchy() && b->interactable();
+}
+
+void Tap(ui::Button* b) {
+    if (Usable(b)) b->Click();
+}
+} // namespace
+
+void StageInput::Update() {
+    auto* m = gameObject()->GetComponent<StageSceneManager>();
+    if (!m) return;
+    bool slash = Input::GetKey("Space") || Input::GetKey("J") || Input::GetButton("a");
+    if (slash && !slashHeld_ && Usable(m->normalSlashButton)) m->normalSlashButton->PointerDown();
+    if (!slash && slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();
+    slashHeld_ = slash;
+
+    const char* atkKeys[3] = {"1", "2", "3"};
+    const char* atkPads[3] = {"x", "y", "b"};
+    for (int i = 0; i < 3; ++i)
+        if (Input::GetKeyDown(atkKeys[i]) || Input::GetButtonDown(atkPads[i])) Tap(m->atkSkillButton[i]);
+    const char* defKeys[2] = {"4", "5"};
+    const char* defPads[2] = {"leftshoulder", "rightshoulder"};
+    for (int i = 0; i < 2; ++i)
+        if (Input::GetKeyDown(defKeys[i]) || Input::GetButtonDown(defPads[i])) Tap(m->defSkillButton[i]);
+    if (Input::GetKeyDown("Q") || Input::GetButtonDown("dpleft")) Tap(m->recoveryItemButton[0]);
+    if (Input::GetKeyDown("E") || Input::GetButtonDown("dpright")) Tap(m->recoveryItemButton[1]);
+}
+
+} // namespace rw

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace rw {
+
+// Desktop keys and game controller buttons for the stage's on-screen buttons. Each goes
+// through its button exactly as a tap would (a locked or hidden button ignores it):
+// hold Space or J (controller a) to slash, 1/2/3 (x, y, b) attack skills, 4/5 (left and right
+// shoulder) defence skills, Q/E (d-pad left and right) the HP and SP items.
+class StageInput : public Component {
+public:
+    void Update() override;
+
+private:
+    bool slashHeld_ = false;
+};
+
+} // namespace rw

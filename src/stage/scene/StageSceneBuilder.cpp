@@ -1,0 +1,322 @@
+#include "stage/scene/StageSceneBuilder.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Light2D.h"
+#include "platform/Physics.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "stage/effects/CameraScript.h"
+#include "stage/effects/StageLight.h"
+#include "stage/effects/StateIcon.h"
+#include "stage/effects/TargetIcon.h"
+#include "stage/fighter/BattleController.h"
+#include "stage/fighter/StagePlayer.h"
+#include "stage/scene/StageHudWidgets.h"
+#include "stage/scene/StageInput.h"
+#include "stage/scene/StageSceneManager.h"
+#include "stage/skill/SkillCoolTime.h"
+
+namespace rw {
+
+namespace {
+
+using namespace stagehud;
+
+constexpr float kGroundY = -2.f;
+const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0.5f, 0.5f},
+    kTopRight{1.f, 1.f}, kBottomRight{1.f, 0.f}, kBottom{0.5f, 0.f};
+
+std::string L(const char* ja, const char* en) {
+    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? ja : en;
+}
+
+// A key hint in the corner of a button ("1", "Q", "Space / J").
+void KeyHint(Scene& s, GameObject* button, const std::string& key) {
+    auto* t = MakeLabel(s, "KeyHint", button, key, 20.f, {1.f, 0.f}, {-6.f, 14.f}, {120.f, 26.f}, 2,
+                        Color::Rgba8(255, 240, 200));
+    t->rectTransform()->pivot = {1.f, 0.5f};
+}
+
+GameObject* WorldSprite(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite,
+                        Vec2 pos, int order) {
+    GameObject* go = s.Create(name, parent);
+    go->transform.localPosition = pos;
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = Resources::GetSprite(sprite);
+    r->sortingOrder = order;
+    return go;
+}
+
+Animator* AddAnimator(GameObject* go, const std::string& set, const std::string& state) {
+    auto* a = go->AddComponent<Animator>();
+    a->SetAnimationSet(set);
+    if (!state.empty()) a->Play(state);
+    return a;
+}
+
+void BuildWorld(Scene& s, StageSceneManager* m) {
+    GameObject* rig = s.Create("CameraRig");
+    auto* cs = rig->AddComponent<CameraScript>();
+    GameObject* camObj = s.Create("Main Camera", rig);
+    camObj->AddComponent<Camera>();
+    m->cameraScript = cs;
+
+    m->stageParent = s.Create("StageParent");
+    m->recoveryEffectParent = s.Create("RecoveryEffectParent");
+
+    GameObject* relay = s.Create("BattleController");
+    relay->tag = BattleController::kTag;
+    relay->AddComponent<BattleController>();
+
+    GameObject* hero = s.Create("StagePlayer");
+    hero->tag = "Player";
+    hero->transform.localPosition = {0.f, kGroundY};
+    auto* sr = hero->AddComponent<SpriteRenderer>();
+    sr->sortingOrder = 20;
+    AddAnimator(hero, "Animations/Hero", "Wait");
+    auto* body = hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
+    body->gravityScale = 0.f;
+    body->fixedRotation = true;
+    hero->AddComponent<BoxCollider2D>(Vec2{0.7f, 1.3f}, Vec2{0.f, 0.65f}, false);
+    auto* player = hero->AddComponent<StagePlayer>();
+    m->stagePlayer = player;
+    cs->player = hero;
+
+    GameObject* marker = WorldSprite(s, "PlayerIcon", nullptr, "UI/TargetMarker", {0.f, kGroundY + 1.9f}, 40);
+    player->playerIcon = marker->AddComponent<TargetIcon>();
+    player->playerIcon->targetTrans = &hero->transform;
+    marker->SetActive(false);
+    GameObject* poison = WorldSprite(s, "PoisonIcon", nullptr, "UI/IconPoison", {0.f, kGroundY + 1.75f}, 41);
+    player->poisonIcon = poison->AddComponent<StateIcon>();
+    player->poisonIcon->targetTrans = &hero->transform;
+    player->poisonIcon->offsetX = -0.35f;
+    poison->SetActive(false);
+    GameObject* para =
+        WorldSprite(s, "ParalysisIcon", nullptr, "UI/IconParalysis", {0.f, kGroundY + 1.75f}, 41);
+    player->paralysisIcon = para->AddComponent<StateIcon>();
+    player->paralysisIcon->targetTrans = &hero->transform;
+    player->paralysisIcon->offsetX = 0.35f;
+    para->SetActive(false);
+
+    GameObject* cutin = WorldSprite(s, "SkillCutin", nullptr, "", {2.f, 0.6f}, 60);
+    m->skillCutin = cutin;
+    m->skillCutinAnimator = AddAnimator(cutin, "Animations/Effects/SkillCutin", "");
+    cutin->SetActive(false);
+
+    GameObject* lvUp = WorldSprite(s, "LevelUpEffect", nullptr, "", {0.f, kGroundY}, 55);
+    m->lvUpEffect = lvUp;
+    m->lvUpEffectAnimator = AddAnimator(lvUp, "Animations/Effects/LevelUp", "");
+    lvUp->SetActive(false);
+
+    GameObject* light = s.Create("StageLight");
+    light->transform.localPosition = {1.f, 3.2f};
+    auto* l = light->AddComponent<Light2D>();
+    l->spotAngle = 70.f;
+    l->range = 7.f;
+    l->intensity = 0.28f;
+    light->AddComponent<StageLight>()->targetTrans = &hero->transform;
+}
+
+// Three-part gauge: frame, fill, value text.
+ui::Image* Gauge(Scene& s, const std::string& name, GameObject* parent, const std::string& fill, Vec2 pos,
+                 Vec2 size, ui::Text** valueText, const char* caption) {
+    MakeImage(s, name + "Frame", parent, "UI/GaugeFrame", kTopLeft, pos, size, {0.f, 0.5f});
+    auto* bar = MakeImage(s, name, parent, fill, kTopLeft, {pos.x + 4.f, pos.y}, {size.x - 8.f, size.y - 8.f},
+                          {0.f, 0.5f});
+    bar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
+    MakeLabel(s, name + "Caption", parent, caption, 22.f, kTopLeft, {pos.x - 28.f, pos.y}, {50.f, 30.f});
+    *valueText = MakeLabel(s, name + "Text", parent, "", 22.f, kTopLeft, {pos.x + size.x / 2.f, pos.y},
+                           {size.x, 30.f});
+    return bar;
+}
+
+void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
+    auto* panel =
+        MakeImage(s, "StatusInfo", root, "UI/Panel", kTopLeft, {12.f, -12.f}, {430.f, 112.f}, {0.f, 1.f});
+    panel->color = Color{1.f, 1.f, 1.f, 0.85f};
+    GameObject* p = panel->gameObject();
+    MakeLabel(s, "LvCaption", p, "Lv", 26.f, kTopLeft, {36.f, -56.f}, {50.f, 40.f});
+    m->statusInfoLvText =
+        MakeLabel(s, "StatusInfoLvText", p, "1", 34.f, kTopLeft, {82.f, -56.f}, {70.f, 44.f});
+    m->hpBar = Gauge(s, "HpBar", p, "UI/GaugeHp", {150.f, -34.f}, {262.f, 30.f}, &m->statusInfoHpText, "HP");
+    m->spBar = Gauge(s, "SpBar", p, "UI/GaugeSp", {150.f, -78.f}, {262.f, 30.f}, &m->statusInfoSpText, "SP");
+
+    auto* wave = MakeImage(s, "WaveInfo", root, "UI/Panel", kTop, {0.f, -12.f}, {230.f, 62.f}, {0.5f, 1.f});
+    wave->color = Color{1.f, 1.f, 1.f, 0.85f};
+    MakeLabel(s, "WaveCaption", wave->gameObject(), L("エリア", "Area"), 22.f, kCenter, {-60.f, 0.f},
+              {100.f, 40.f});
+    m->statusInfoWaveValueText = MakeLabel(s, "StatusInfoWaveValueText", wave->gameObject(), "1 / 1", 30.f,
+                                           kCenter, {40.f, 0.f}, {120.f, 44.f});
+
+    auto* back =
+        MakeImage(s, "BossHpBarBack", root, "UI/GaugeFrame", kTop, {0.f, -92.f}, {520.f, 26.f}, {0.5f, 1.f});
+    m->bossHpBarBack = back;
+    m->bossHpBar =
+        MakeImage(s, "BossHpBar", root, "UI/GaugeBoss", kTop, {-256.f, -96.f}, {512.f, 18.f}, {0.f, 1.f});
+    m->bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
+    back->gameObject()->SetActive(false);
+    m->bossHpBar->gameObject()->SetActive(false);
+}
+
+ui::Button* SkillButton(Scene& s, GameObject* root, const std::string& name, float x, const std::string& key,
+                        ui::Image** icon, SkillCoolTime** gauge) {
+    auto* btn = MakeButton(s, name, root, "UI/Panel", kBottomLeft, {x, 86.f}, {112.f, 112.f});
+    GameObject* b = btn->gameObject();
+    *icon = MakeImage(s, "Icon", b, "", kCenter, {0.f, 0.f}, {92.f, 92.f});
+    auto* cool = MakeImage(s, "CoolTime", b, "UI/GaugeCooldown", kCenter, {0.f, 0.f}, {92.f, 92.f});
+    cool->SetFill(ui::FillMethod::Radial360, ui::FillOrigin::Top, 1.f);
+    cool->gameObject()->SetActive(false);
+    auto* g = b->AddComponent<SkillCoolTime>();
+    g->gaugeImage = cool;
+    g->skillButton = btn;
+    *gauge = g;
+    KeyHint(s, b, key);
+    return btn;
+}
+
+void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
+    auto weak = m->weakAs(m);
+    const char* itemKeys[2] = {"Q", "E"};
+    const char* itemIcons[2] = {"UI/GaugeHp", "UI/GaugeSp"};
+    ui::Text** counts[2] = {&m->itemUseNumText1, &m->itemUseNumText2};
+    for (int i = 0; i < 2; ++i) {
+        auto* btn = MakeButton(s, "UseRecoveryItem" + std::to_string(i + 1), root, "UI/Button", kBottomLeft,
+                               {76.f + i * 122.f, 86.f}, {112.f, 112.f});
+        GameObject* b = btn->gameObject();
+        MakeImage(s, "Potion", b, itemIcons[i], kCenter, {0.f, 12.f}, {54.f, 40.f});
+        MakeLabel(s, "Caption", b, i == 0 ? "HP" : "SP", 22.f, kCenter, {0.f, 12.f}, {80.f, 30.f});
+        *counts[i] = MakeLabel(s, "Count", b, "0", 26.f, kBottomLeft, {30.f, 22.f}, {50.f, 30.f});
+        KeyHint(s, b, itemKeys[i]);
+        btn->onClick.AddListener([weak, i] {
+            if (auto* mm = weak.get()) mm->OnUseRecoveryItem(i);
+        });
+        m->recoveryItemButton[i] = btn;
+    }
+    const char* defKeys[2] = {"4", "5"};
+    for (int i = 0; i < 2; ++i) {
+        m->defSkillButton[i] =
+            SkillButton(s, root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f, defKeys[i],
+                        &m->defSkillImage[i], &m->defSkillCoolTime[i]);
+        m->defSkillButton[i]->onClick.AddListener([weak, i] {
+            if (auto* mm = weak.get()) mm->OnDefSkillButton(i);
+        });
+    }
+    const char* atkKeys[3] = {"1", "2", "3"};
+    for (int i = 0; i < 3; ++i) {
+        m->atkSkillButton[i] =
+            SkillButton(s, root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f, atkKeys[i],
+                        &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
+        m->atkSkillButton[i]->onClick.AddListener([weak, i] {
+            if (auto* mm = weak.get()) mm->OnAtkSkillButton(i);
+        });
+    }
+    auto* slash =
+        MakeButton(s, "NormalSlashButton", root, "UI/Button", kBottomRight, {-140.f, 100.f}, {236.f, 150.f});
+    MakeLabel(s, "Caption", slash->gameObject(), L("斬る", "SLASH"), 40.f, kCenter, {0.f, 8.f},
+              {220.f, 60.f});
+    KeyHint(s, slash->gameObject(), "Space / J");
+    slash->onPointerDown.AddListener([weak] {
+        if (auto* mm = weak.get()) mm->OnNormalSlashButton();
+    });
+    slash->onPointerUp.AddListener([weak] {
+        if (auto* mm = weak.get()) mm->UpNormalSlashButton();
+    });
+    m->normalSlashButton = slash;
+
+    auto* mapBack =
+        MakeButton(s, "MapBackButton", root, "UI/Button", kTopRight, {-96.f, -44.f}, {168.f, 64.f});
+    MakeLabel(s, "Caption", mapBack->gameObject(), L("マップへ", "To Map"), 24.f, kCenter, {0.f, 0.f},
+              {160.f, 40.f});
+    mapBack->onClick.AddListener([weak] {
+        if (auto* mm = weak.get()) mm->OnMapBackButton();
+    });
+    m->mapBackButton = mapBack->gameObject();
+    m->mapBackButton->SetActive(false);
+}
+
+void BuildBanners(Scene& s, StageSceneManager* m, GameObject* root) {
+    auto* logo = MakeImage(s, "StageLogo", root, "UI/Window", kCenter, {0.f, 120.f}, {760.f, 150.f});
+    logo->color = Color{1.f, 1.f, 1.f, 0.92f};
+    m->stageLogo = logo->gameObject();
+    m->stageLogoAnimator = nullptr;
+    m->stageLogoText =
+        MakeLabel(s, "StageLogoText", m->stageLogo, "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
+    m->stageLogo->SetActive(false);
+
+    auto* boss = MakeImage(s, "BossAppearLogo", root, "UI/Window", kCenter, {0.f, 110.f}, {640.f, 140.f});
+    boss->color = Color::Rgba8(255, 150, 150, 235);
+    MakeLabel(s, "Text", boss->gameObject(), L("ボス出現！", "BOSS APPROACHING!"), 52.f, kCenter, {0.f, 0.f},
+              {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
+    m->bossRogoRect = boss->rectTransform();
+    boss->gameObject()->SetActive(false);
+
+    auto* name = MakeImage(s, "EnemyName", root, "UI/Panel", kTop, {0.f, -150.f}, {420.f, 58.f});
+    name->gameObject()->AddComponent<ui::CanvasGroup>();
+    m->enemyNameGroup = name->gameObject()->GetComponent<ui::CanvasGroup>();
+    m->enemyNameRect = name->rectTransform();
+    m->enemyName =
+        MakeLabel(s, "EnemyNameText", name->gameObject(), "", 30.f, kCenter, {0.f, 0.f}, {400.f, 50.f});
+    name->gameObject()->SetActive(false);
+
+    auto* pName = MakeImage(s, "PlayerSkillName", root, "UI/Panel", kCenter, {-360.f, 40.f}, {380.f, 56.f});
+    m->playerSkillNameObject = pName->gameObject();
+    m->playerSkillName = MakeLabel(s, "Text", pName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
+                                   {360.f, 50.f}, 1, Color::Rgba8(160, 230, 255));
+    pName->gameObject()->SetActive(false);
+    auto* eName = MakeImage(s, "EnemySkillName", root, "UI/Panel", kCenter, {360.f, 40.f}, {380.f, 56.f});
+    m->enemySkillNameObject = eName->gameObject();
+    m->enemySkillName = MakeLabel(s, "Text", eName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
+                                  {360.f, 50.f}, 1, Color::Rgba8(255, 170, 150));
+    eName->gameObject()->SetActive(false);
+}
+
+void BuildCurtain(Scene& s, StageSceneManager* m, GameObject* root) {
+    auto* panel = MakeStretch(s, "StageFadePanel", root);
+    m->StageFadePanel = panel->gameObject();
+    auto* left = MakeImage(s, "StageFadeLeft", panel->gameObject(), "UI/Curtain", kBottomLeft, {-650.f, 0.f},
+                           {2000.f, 750.f}, {0.f, 0.f});
+    auto* right = MakeImage(s, "StageFadeRight", panel->gameObject(), "UI/Curtain", kBottomLeft,
+                            {1350.f, 0.f}, {2000.f, 750.f}, {0.f, 0.f});
+    left->raycastTarget = right->raycastTarget = true;
+    m->stageFadeLeft = left->rectTransform();
+    m->stageFadeRight = right->rectTransform();
+    right->gameObject()->SetActive(false);
+}
+
+} // namespace
+
+void StageSceneBuilder::Build(Scene& s) {
+    GameObject* ctl = s.Create("StageSceneManager");
+    ctl->tag = StageSceneManager::kTag;
+    auto* m = ctl->AddComponent<StageSceneManager>();
+    ctl->AddComponent<StageInput>();
+
+    BuildWorld(s, m);
+
+    GameObject* canvasObj = s.Create("StageCanvas");
+    canvasObj->AddComponent<ui::Canvas>()->sortingOrder = 0;
+    canvasObj->AddComponent<ui::RectTransform>()->Stretch();
+    GameObject* hud = MakeStretch(s, "Hud", canvasObj)->gameObject();
+    auto* marker = MakeRect(s, "InterfacePoint", hud, kBottom, {0.f, 175.f}, {10.f, 2.f});
+    marker->gameObject()->tag = "InterfacePoint";
+    m->effectParent = MakeStretch(s, "EffectParent", hud)->gameObject();
+    m->stagePlayer->effectParent = m->effectParent;
+    BuildStatus(s, m, hud);
+    BuildBanners(s, m, hud);
+    BuildButtons(s, m, hud);
+    StageSceneBuilder::BuildResultWindows(s, m, hud);
+    BuildCurtain(s, m, hud);
+
+    m->LoadStage();
+}
+
+} // namespace rw

@@ -1,0 +1,221 @@
+#include "stage/scene/StageSceneManager.h"
+#include "core/master/MasterData.h"
+#include "core/rules/HeroStatus.h"
+#include "core/save/QuestData.h"
+#include "core/save/SaveData.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "stage/effects/CameraScript.h"
+#include "stage/fighter/StagePlayer.h"
+
+namespace rw {
+
+StageSceneManager* StageSceneManager::Find() {
+    GameObject* go = Scene::Current().FindWithTag(kTag);
+    return go ? go->GetComponent<StageSceneManager>() : nullptr;
+}
+
+std::string StageSceneManager::AreaMapPath() {
+    auto* gm = GameMasterManager::Instance();
+    if (gm->stageMode == 0) {
+        if (gm->stageSubNo != 1 && gm->waveCount >= gm->waveMax - 1)
+            return "StageMap/Stage" + std::to_string(gm->stageNo) + "_End";
+        return "StageMap/Stage" + std::to_string(gm->stageNo) + "_" + std::to_string(gm->stageSubNo);
+    }
+    if (gm->stageMode == 1) {
+        QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+        if (!q.hasQuest()) return "";
+        if (gm->stageSubNo != 1 && gm->waveCount >= q.questWave - 1)
+            return "StageMap/Quest" + std::to_string(q.questNo) + "_End" + std::to_string(q.questBossNo);
+        return "StageMap/Quest" + std::to_string(q.questNo) + "_" + std::to_string(gm->stageSubNo);
+    }
+    return "";
+}
+
+void StageSceneManager::Awake() {
+    BindMethod("ShowStageLogo", [this] { ShowStageLogo(); });
+    BindMethod("HideStageLogo", [this] { HideStageLogo(); });
+    BindMethod("StartPlayerAutoDash", [this] { StartPlayerAutoDash(); });
+    BindMethod("HideEnemySkillName", [this] { HideEnemySkillName(); });
+    BindMethod("ShowLvUpWindow", [this] { ShowLvUpWindow(); });
+    BindMethod("ShowGameOver", [this] { ShowGameOver(); });
+    BindMethod("ShowStageTalk", [this] { ShowStageTalk(); });
+    BindMethod("StageNextTalk", [this] { StageNextTalk(); });
+    BindMethod("ShowGameClear", [this] { ShowGameClear(); });
+}
+
+void StageSceneManager::LoadStage() {
+    auto* gm = GameMasterManager::Instance();
+    std::string path = AreaMapPath();
+    if (path.empty()) return;
+    if (!Resources::Instantiate(path, stageParent)) {
+        Log::Error("StageScene: area map " + path + " is missing; the area is empty");
+        return;
+    }
+    isStageBuilt = true;
+    if (gm->stageMode == 0) {
+        if (gm->stageSubNo == 1) {
+            gm->waveMax = stageWaveMax;
+            if (SaveData::GetInt("STAGEMAXNO", 1) - 1 >= gm->stageNo && mapBackButton)
+                mapBackButton->SetActive(true);
+        }
+    } else {
+        QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+        stageWaveMax = q.questWave;
+    }
+}
+
+void StageSceneManager::Start() {
+    LoadStageBGM();
+    HookStageTalk();
+    if (cameraScript) {
+        cameraScript->minPosition = {stageAreaMin, 0.f};
+        cameraScript->maxPosition = {stageAreaMax, 0.f};
+    }
+    isFade = isQuitWindow = isInitOption = isCheckAd = false;
+    if (enemyNameRect) initEnemyNamePosition = enemyNameRect->anchoredPosition;
+    RememberDropWindowPositions();
+    LoadSceneUseData();
+    UpdateWaveText();
+    UpdatePlayerStatus();
+    auto* gm = GameMasterManager::Instance();
+    playerHp = gm->lastHp > 0 ? gm->lastHp : playerMaxHp;
+    playerSp = gm->lastSp > 0 ? gm->lastSp : playerMaxSp;
+    if (gm->lastPoison) InitBadState();
+    UpdatePlayerLv();
+    UpdatePlayerHp();
+    UpdatePlayerSp();
+    loadSkillData();
+    MoveStageFadeLeft();
+}
+
+int StageSceneManager::StageBgmNo(int stageNo) {
+    if ((stageNo >= 1 && stageNo <= 10) || (stageNo >= 21 && stageNo <= 23) || stageNo == 25) return 0;
+    if ((stageNo >= 11 && stageNo <= 20) || stageNo == 24) return 1;
+    return -1;
+}
+
+int StageSceneManager::QuestBgmNo(int questNo) {
+    if (questNo == 1 || questNo == 2 || questNo == 5) return 0;
+    if (questNo == 3 || questNo == 4) return 1;
+    return -1;
+}
+
+void StageSceneManager::LoadStageBGM() {
+    auto* gm = GameMasterManager::Instance();
+    if (gm->stageMode == 0)
+        PlayStageBGM();
+    else if (gm->stageMode == 1)
+        PlayQuestBGM();
+}
+
+void StageSceneManager::PlayStageBGM() {
+    int no = StageBgmNo(GameMasterManager::Instance()->stageNo);
+    if (no >= 0) GameMasterManager::Instance()->RequestBGM(no);
+}
+
+void StageSceneManager::PlayQuestBGM() {
+    QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+    int no = QuestBgmNo(q.questNo);
+    if (no >= 0) GameMasterManager::Instance()->RequestBGM(no);
+}
+
+void StageSceneManager::LoadSceneUseData() {
+    speedSetting = SaveData::GetInt("SPEED", 0);
+    if (stagePlayer) stagePlayer->SetSpeedSetting(speedSetting);
+    coinValue = SaveData::GetInt("MYCOIN", 0);
+    playerLv = SaveData::GetInt("PLAYERLV", 1);
+    statusUp = StatusAllocation::Begin(SaveData::GetInt("STATUSPOINT", 0));
+    ShowLvUpPointValue();
+    statusStr = SaveData::GetInt("STATUSSTR", 5);
+    statusVit = SaveData::GetInt("STATUSVIT", 5);
+    statusAgi = SaveData::GetInt("STATUSAGI", 5);
+    statusInt = SaveData::GetInt("STATUSINT", 5);
+    playerExp = SaveData::GetInt("PLAYEREXP", 0);
+    recoveryItemCount1 = SaveData::GetInt("RECOVERYITEM1", 0);
+    recoveryItemCount2 = SaveData::GetInt("RECOVERYITEM2", 0);
+    if (itemUseNumText1) itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
+    if (itemUseNumText2) itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
+    inventoryList = SaveData::GetList("MYINVENTORY", std::vector<ItemData>{});
+    hasInventory = true;
+    collectionListData = SaveData::GetClass("MYCOLLECTION", CollectionData{});
+    hasCollection = true;
+}
+
+void StageSceneManager::UpdatePlayerStatus() {
+    if (!hasInventory) return;
+    HeroStatus s = HeroStatus::Compose(playerLv, statusStr, statusVit, statusAgi, statusInt, inventoryList);
+    playerMaxHp = s.maxHp;
+    playerMaxSp = s.maxSp;
+    playerMinAtk = s.minAtk;
+    playerMaxAtk = s.maxAtk;
+    playerDef = s.def;
+    playerAvd = s.avd;
+    playerRgPoison = s.rgPoison;
+    playerRgParalysis = s.rgParalysis;
+    playerRgFire = s.rgFire;
+    playerRgThunder = s.rgThunder;
+    playerRgWater = s.rgWater;
+    if (!isInitOption) {
+        isInitOption = true;
+        playerOptionList1 = s.atkOptionList;
+        playerOptionList2 = s.defOptionList;
+        playerOptionList3 = s.etcOptionList;
+        if (stagePlayer) stagePlayer->PlayerOptionSetting(playerOptionList1, playerOptionList3);
+    }
+    if (stagePlayer) {
+        stagePlayer->statusStr = statusStr;
+        stagePlayer->statusVit = statusVit;
+        stagePlayer->statusAgi = statusAgi;
+        stagePlayer->statusInt = statusInt;
+        stagePlayer->statusMinAtk = playerMinAtk;
+        stagePlayer->statusMaxAtk = playerMaxAtk;
+    }
+}
+
+namespace {
+float Fill(int now, int max) {
+    return now <= 0 || max <= 0 ? 0.f : float(now) / float(max);
+}
+} // namespace
+
+void StageSceneManager::UpdatePlayerLv() {
+    if (statusInfoLvText) statusInfoLvText->SetText(std::to_string(playerLv));
+}
+
+void StageSceneManager::UpdatePlayerHp() {
+    if (statusInfoHpText)
+        statusInfoHpText->SetText(std::to_string(playerHp) + "/" + std::to_string(playerMaxHp));
+    if (hpBar) hpBar->fillAmount = Fill(playerHp, playerMaxHp);
+}
+
+void StageSceneManager::UpdatePlayerSp() {
+    if (statusInfoSpText)
+        statusInfoSpText->SetText(std::to_string(playerSp) + "/" + std::to_string(playerMaxSp));
+    if (spBar) spBar->fillAmount = Fill(playerSp, playerMaxSp);
+}
+
+void StageSceneManager::UpdateWaveText() {
+    if (statusInfoWaveValueText)
+        statusInfoWaveValueText->SetText(std::to_string(GameMasterManager::Instance()->waveCount + 1) +
+                                         " / " + std::to_string(stageWaveMax));
+}
+
+void StageSceneManager::UpdateBossHpBar(int nowHp, int maxHp) {
+    if (bossHpBar) bossHpBar->fillAmount = Fill(nowHp, maxHp);
+}
+
+void StageSceneManager::SceneBridgeData() {
+    auto* gm = GameMasterManager::Instance();
+    gm->lastHp = playerHp;
+    gm->lastSp = playerSp;
+    gm->lastPoison = stagePlayer && stagePlayer->isPoison;
+}
+
+} // namespace rw

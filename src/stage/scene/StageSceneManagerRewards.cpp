@@ -1,0 +1,253 @@
+// The reward side of a won battle: drops, collection, experience, level-ups and the route on.
+#include "core/master/MasterData.h"
+#include "core/rules/CharacterStats.h"
+#include "core/save/CoinRules.h"
+#include "core/save/CollectionRules.h"
+#include "core/save/InventoryRules.h"
+#include "core/save/SaveData.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "stage/effects/ExpAndCoinText.h"
+#include "stage/effects/FloatingTextPlacer.h"
+#include "stage/effects/ObjectPool.h"
+#include "stage/effects/StateIcon.h"
+#include "stage/fighter/StagePlayer.h"
+#include "stage/scene/StageSceneManager.h"
+#include <algorithm>
+
+namespace rw {
+
+namespace {
+
+// Restarts a drop window from its starting place and full opacity, then slides it out.
+void PlayDropWindow(StageSceneManager* m, ui::RectTransform* rect, ui::CanvasGroup* group, Vec2 start,
+                    float wait, bool coin) {
+    if (!rect) return;
+    if (group) group->alpha = 1.f;
+    rect->anchoredPosition = start;
+    GameObject* go = rect->gameObject();
+    go->SetActive(true);
+    auto weak = m->weakAs(m);
+    auto seq = Sequence::Create(go);
+    if (coin && m->dropCoinText)
+        seq->Append(
+            tween::TextTo(m->dropCoinText, m->dropCoinText->text(), 1.f, false, tween::Scramble::Digits));
+    seq->AppendInterval(wait);
+    seq->Append(tween::AnchorPosX(rect, 0.f, 0.6f));
+    if (group) seq->Join(tween::Fade(group, 0.f, 0.6f));
+    seq->OnComplete([weak, coin] {
+        if (auto* s = weak.get()) coin ? s->HideDropCoinWindow() : s->HideDropItemWindow();
+    });
+}
+} // namespace
+
+void StageSceneManager::RememberDropWindowPositions() {
+    if (dropCoinRect) initDropCoinPosition = dropCoinRect->anchoredPosition;
+    if (dropItemRect) initDropItemPosition = dropItemRect->anchoredPosition;
+}
+
+void StageSceneManager::BattleEndNotification() {
+    if (stagePlayer) stagePlayer->isBattle = false;
+}
+
+void StageSceneManager::ShowDropCoinWindow(int value) {
+    auto* gm = GameMasterManager::Instance();
+    gm->RequestSE(7);
+    coinValue = CoinRules::AfterGain(coinValue, value);
+    SaveData::SetInt("MYCOIN", coinValue);
+    gm->CalWaveTotalCoin(value);
+    if (dropCoinText) dropCoinText->SetText(std::to_string(coinValue));
+    PlayDropWindow(this, dropCoinRect, dropCoinGroup, initDropCoinPosition, 0.5f, true);
+}
+
+std::string StageSceneManager::GetDropItemNameColor(int rareLv) {
+    switch (rareLv) {
+    case 1:
+    case 2:
+    case 3:
+        return "<color=white>";
+    case 4:
+        return "<color=orange>";
+    case 5:
+    case 6:
+        return "<color=lime>";
+    case 7:
+        return "<color=magenta>";
+    default:
+        return "";
+    }
+}
+
+void StageSceneManager::ShowDropItemWindow(int itemNo) {
+    auto* gm = GameMasterManager::Instance();
+    std::string text;
+    const ItemRow* row = MasterData::Item(itemNo);
+    if (int(inventoryList.size()) < inventoryMaxNum && row) {
+        text = GetDropItemNameColor(row->RareLv) + gm->GetLocalizeName(row->ItemName) + "</color>";
+        inventoryList.push_back(InventoryRules::CreateItem(itemNo, row->RareLv, row->Type));
+        SaveData::SetList("MYINVENTORY", inventoryList);
+        gm->CalWaveTotalItem(row->RareLv);
+        gm->RequestSE(row->RareLv >= 5 ? 9 : 8);
+    } else {
+        text = gm->GetLocalizeText("Word017");
+    }
+    if (dropItemText) dropItemText->SetText(text);
+    PlayDropWindow(this, dropItemRect, dropItemGroup, initDropItemPosition, 1.5f, false);
+}
+
+void StageSceneManager::HideDropCoinWindow() {
+    if (dropCoinRect) dropCoinRect->gameObject()->SetActive(false);
+}
+
+void StageSceneManager::HideDropItemWindow() {
+    if (dropItemRect) dropItemRect->gameObject()->SetActive(false);
+}
+
+void StageSceneManager::CheckCollection(int checkEnemyNo, int checkItemNo) {
+    if (!hasCollection) return;
+    if (CollectionRules::Record(collectionListData, checkEnemyNo, checkItemNo))
+        SaveData::SetClass("MYCOLLECTION", collectionListData);
+}
+
+void StageSceneManager::ShowExpAndCoinTexts(float offsetY, Vec2 enemyPosition, int exp, int coin) {
+    Vec2 at{enemyPosition.x + 0.6f, enemyPosition.y + offsetY};
+    float rot = stagePlayer ? stagePlayer->transform().localRotation : 0.f;
+    GameObject* obj = ObjectPool::Instance()->GetObject("ExpAndCoinText", at, rot);
+    if (!obj) return;
+    FloatingTextPlacer::Place(obj, effectParent, at, "");
+    if (auto* t = obj->GetComponent<ExpAndCoinText>()) t->ShowExpAndCoinText(exp, coin);
+}
+
+void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
+    auto* gm = GameMasterManager::Instance();
+    isGameClear = clearFlg;
+    checkBattleEndNo = 1;
+    CureParalysis();
+    HideSkillCutin();
+    if (stagePlayer) stagePlayer->normalSlashType = 0;
+    BattleEndRecovery();
+    playerExp += exp;
+    const int l0 = playerLv;
+    int next = MasterData::NextExp(l0);
+    if (next > 0) {
+        int gained = 0;
+        while (playerExp >= next) {
+            playerExp = std::max(playerExp - next, 0);
+            gained += 1;
+            next = MasterData::NextExp(l0 + gained);
+            if (next <= 0) {
+                playerExp = 0;
+                break;
+            }
+        }
+        if (gained == 0) {
+            SaveData::SetInt("PLAYEREXP", playerExp);
+        } else {
+            playerLv = l0 + gained;
+            checkBattleEndNo = 2;
+            statusUp = StatusAllocation::Begin(statusUp.basePoint + oneLvUpStatusPointValue * gained);
+            ShowLvUpPointValue();
+            if (lvupInfoText)
+                lvupInfoText->SetText(gm->GetLocalizeText("Word022") + "\n" + std::to_string(playerLv - 1) +
+                                      " -> " + std::to_string(playerLv));
+            SaveData::SetInt("PLAYERLV", playerLv);
+            SaveData::SetInt("PLAYEREXP", playerExp);
+            SaveData::SetInt("STATUSPOINT", statusUp.basePoint);
+            UpdatePlayerStatus();
+            UpdatePlayerLv();
+            UpdatePlayerHp();
+            UpdatePlayerSp();
+            if (lvUpEffect && stagePlayer) {
+                Vec2 p = lvUpEffect->transform.position();
+                lvUpEffect->transform.SetPosition({stagePlayer->transform().position().x, p.y});
+                lvUpEffect->SetActive(true);
+                if (lvUpEffectAnimator) lvUpEffectAnimator->Play("Show");
+            }
+            gm->RequestSE(12);
+        }
+    }
+    if (checkBattleEndNo != 2 && clearFlg) {
+        checkBattleEndNo = 3;
+        isGameClear = true;
+        BeforeGameClear();
+    } else if (checkBattleEndNo == 2) {
+        StopSkillCoolTime();
+        Invoke("ShowLvUpWindow", 1.f);
+    } else {
+        StartPlayerAutoDash();
+    }
+}
+
+void StageSceneManager::BattleEndRecovery() {
+    float hp = CharacterStats::GetBattleEndHpRecovery(playerOptionList1);
+    float sp = CharacterStats::GetBattleEndSpRecovery(playerOptionList1);
+    if (hp > 0.f) {
+        playerHp = std::min(playerHp + int(hp * float(playerMaxHp)), playerMaxHp);
+        UpdatePlayerHp();
+    }
+    if (sp > 0.f) {
+        playerSp = std::min(playerSp + int(sp * float(playerMaxSp)), playerMaxSp);
+        UpdatePlayerSp();
+    }
+    if (hp > 0.f || sp > 0.f) SpawnRecoveryEffect(true, 1);
+}
+
+void StageSceneManager::ShowLvUpPointValue() {
+    if (lvUpPointValueText) lvUpPointValueText->SetText(std::to_string(statusUp.canPoint));
+}
+
+void StageSceneManager::RefreshLvUpWindowTexts() {
+    const int values[4] = {statusStr, statusVit, statusAgi, statusInt};
+    for (int i = 0; i < 4; ++i) {
+        if (lvUpStatusValueText[i]) lvUpStatusValueText[i]->SetText(std::to_string(values[i]));
+        if (lvUpPointSetText[i]) lvUpPointSetText[i]->SetText(std::to_string(statusUp.rows[i]));
+    }
+    ShowLvUpPointValue();
+}
+
+void StageSceneManager::ShowLvUpWindow() {
+    RefreshLvUpWindowTexts();
+    if (lvUpPanel) lvUpPanel->SetActive(true);
+    if (lvUpWindowRect) tween::AnchorJump(lvUpWindowRect, lvUpWindowRect->anchoredPosition, 30.f, 1, 0.3f);
+    if (lvUpEffectAnimator) lvUpEffectAnimator->Play("Wait");
+    if (lvUpEffect) lvUpEffect->SetActive(false);
+}
+
+void StageSceneManager::OnLvUpIncrease(int buttonNo) {
+    if (statusUp.Increase(buttonNo, lvUpOnePointValue)) RefreshLvUpWindowTexts();
+    GameMasterManager::Instance()->RequestSE(0);
+}
+
+void StageSceneManager::OnLvUpDecrease(int buttonNo) {
+    if (statusUp.Decrease(buttonNo, lvUpOnePointValue)) RefreshLvUpWindowTexts();
+    GameMasterManager::Instance()->RequestSE(0);
+}
+
+void StageSceneManager::OnLvUpDoneButton() {
+    if (lvUpPanel) lvUpPanel->SetActive(false);
+    statusUp.Confirm(statusStr, statusVit, statusAgi, statusInt);
+    statusUp = StatusAllocation::Begin(statusUp.basePoint);
+    SaveData::SetInt("STATUSSTR", statusStr);
+    SaveData::SetInt("STATUSVIT", statusVit);
+    SaveData::SetInt("STATUSAGI", statusAgi);
+    SaveData::SetInt("STATUSINT", statusInt);
+    SaveData::SetInt("STATUSPOINT", statusUp.basePoint);
+    UpdatePlayerStatus();
+    UpdatePlayerHp();
+    UpdatePlayerSp();
+    RefreshLvUpWindowTexts();
+    GameMasterManager::Instance()->RequestSE(2);
+    if (isGameClear) {
+        BeforeGameClear();
+    } else {
+        StartPlayerAutoDash();
+        RestartSkillCoolTime();
+    }
+}
+
+} // namespace rw
