@@ -4,6 +4,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include <cmath>
 
 namespace rw {
@@ -49,7 +50,7 @@ public:
     float phase = 0.f, baseY = 0.f;
     void Start() override { baseY = transform().localPosition.y; }
     void Update() override {
-        phase += 3.f * 0.0166667f;
+        phase += 3.f * Time::deltaTime;
         transform().localPosition.y = baseY + 0.25f * std::sin(phase);
     }
 };
