@@ -1,5 +1,7 @@
 #include "core/rules/CharacterStats.h"
 
+#include "core/master/MasterData.h"
+
 #include <initializer_list>
 
 namespace rw {
@@ -45,6 +47,10 @@ int AttackBonus(const OptionList& atkOptionList) {
 }
 
 } // namespace
+
+int CharacterStats::GetNextExp(int lv) {
+    return MasterData::NextExp(lv);
+}
 
 int CharacterStats::GetPlayerMaxHp(int lv, int vitality, const OptionList& defOptionList) {
     return 5 * (lv + vitality) + 20 + OptionBonus(defOptionList, {{28, 30}, {32, 50}, {38, 80}, {44, 150}});

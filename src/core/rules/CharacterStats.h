@@ -8,6 +8,9 @@ namespace rw {
 // fixed item-table bonus, 0 without an accessory.
 class CharacterStats {
 public:
+    // Experience needed to rise from lv to lv + 1 (the experience table's row lv - 1); 0 or
+    // less marks lv as the maximum level, and so does a level past the table's end.
+    static int GetNextExp(int lv);
     static int GetPlayerMaxHp(int lv, int vitality, const OptionList& defOptionList);
     static int GetPlayerMaxSp(int lv, int intellect, const OptionList& defOptionList);
     static int GetPlayerBaseMinAtk(int lv, int strength, const OptionList& atkOptionList);

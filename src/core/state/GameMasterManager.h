@@ -1,4 +1,5 @@
 #pragma once
+#include "core/rules/CharacterStats.h"
 #include "core/rules/OptionList.h"
 #include "core/rules/OptionLottery.h"
 #include "core/state/Singleton.h"
@@ -64,6 +65,48 @@ public:
     // ---- end of localisation ------------------------------------------------------------
 
     // ---- Statistics and option lottery: forwards to core/rules ---------------------------
+    // The composed final values of the hero are HeroStatus::Compose (core/rules/HeroStatus.h).
+    static int GetNextExp(int lv) { return CharacterStats::GetNextExp(lv); }
+    static int GetPlayerMaxHp(int lv, int vitality, const OptionList& defOptionList) {
+        return CharacterStats::GetPlayerMaxHp(lv, vitality, defOptionList);
+    }
+    static int GetPlayerMaxSp(int lv, int intellect, const OptionList& defOptionList) {
+        return CharacterStats::GetPlayerMaxSp(lv, intellect, defOptionList);
+    }
+    static int GetPlayerBaseMinAtk(int lv, int strength, const OptionList& atkOptionList) {
+        return CharacterStats::GetPlayerBaseMinAtk(lv, strength, atkOptionList);
+    }
+    static int GetPlayerBaseMaxAtk(int lv, int strength, const OptionList& atkOptionList) {
+        return CharacterStats::GetPlayerBaseMaxAtk(lv, strength, atkOptionList);
+    }
+    static int GetPlayerBaseDef(int lv, int agility, int etcOption, const OptionList& defOptionList,
+                                const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerBaseDef(lv, agility, etcOption, defOptionList, etcOptionList);
+    }
+    static int GetPlayerBaseAvd(int lv, int agility) { return CharacterStats::GetPlayerBaseAvd(lv, agility); }
+    static int GetPlayerRgPoison(int intellect, int etcOption, const OptionList& defOptionList,
+                                 const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerRgPoison(intellect, etcOption, defOptionList, etcOptionList);
+    }
+    static int GetPlayerRgParalysis(int intellect, int etcOption, const OptionList& defOptionList,
+                                    const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerRgParalysis(intellect, etcOption, defOptionList, etcOptionList);
+    }
+    static int GetPlayerRgFire(int intellect, int etcOption, const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerRgFire(intellect, etcOption, etcOptionList);
+    }
+    static int GetPlayerRgThunder(int intellect, int etcOption, const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerRgThunder(intellect, etcOption, etcOptionList);
+    }
+    static int GetPlayerRgWater(int intellect, int etcOption, const OptionList& etcOptionList) {
+        return CharacterStats::GetPlayerRgWater(intellect, etcOption, etcOptionList);
+    }
+    static float GetBattleEndHpRecovery(const OptionList& equipList) {
+        return CharacterStats::GetBattleEndHpRecovery(equipList);
+    }
+    static float GetBattleEndSpRecovery(const OptionList& equipList) {
+        return CharacterStats::GetBattleEndSpRecovery(equipList);
+    }
     static OptionList GetLotteryAtkOption(int rareLv) { return OptionLottery::GetLotteryAtkOption(rareLv); }
     static OptionList GetLotteryDefOption(int rareLv) { return OptionLottery::GetLotteryDefOption(rareLv); }
     static OptionList GetLotteryEtcOption(int rareLv) { return OptionLottery::GetLotteryEtcOption(rareLv); }
