@@ -1,7 +1,11 @@
+#include "map/MapSceneBuilder.h"
+#include "platform/Scene.h"
 #include "shell/GameRegistry.h"
 
 namespace rw {
 
-void RegisterMap() {}
+void RegisterMap() {
+    SceneManager::Register("MapScene", BuildMapScene);
+}
 
 } // namespace rw

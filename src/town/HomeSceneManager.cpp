@@ -1,0 +1,290 @@
+#include "town/HomeSceneManager.h"
+
+#include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Tweens.h"
+#include "platform/Typewriter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/FadeManager.h"
+#include "stage/effects/CameraScript.h"
+#include "town/TownMapData.h"
+#include "town/TownPlayer.h"
+
+#include <cstdio>
+
+namespace rw {
+
+namespace {
+GameMasterManager& Gm() {
+    return *GameMasterManager::Instance();
+}
+
+void Show(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+// The one-jump "pop" of a window rectangle back onto its own anchored position.
+void PopWindow(ui::RectTransform* rt) {
+    if (rt) tween::AnchorJump(rt, rt->anchoredPosition, 30.f, 1, 0.3f);
+}
+} // namespace
+
+HomeSceneManager::HomeSceneManager() {
+    BindMethod("StartOpPeople", [this] { StartOpPeople(); });
+    BindMethod("OpeningNextTalk", [this] { OpeningNextTalk(); });
+}
+
+void HomeSceneManager::LoadTownMap() {
+    char path[32];
+    std::snprintf(path, sizeof path, "TownMap/Town%d", Gm().townNo);
+    Resources::Instantiate(path, mapParent);
+}
+
+void HomeSceneManager::Start() {
+    if (talkPrinter) {
+        talkPrinter->onTextPrinted.AddListener([this] { TalkEnd(); });
+        talkPrinter->onCharacterPrinted.AddListener([this](const std::string& c) { TalkPrinted(c); });
+    }
+    Scene& scene = Scene::Current();
+    if (Camera* cam = Camera::main()) {
+        if (auto* cs = cam->gameObject()->GetComponent<CameraScript>()) {
+            if (GameObject* mx = scene.FindWithTag("MapMax"))
+                cs->maxPosition = {mx->transform.position().x, 0};
+            if (GameObject* mn = scene.FindWithTag("MapMin"))
+                cs->minPosition = {mn->transform.position().x, 0};
+        }
+    }
+    LoadSaveState();
+    if (townPlayer)
+        if (auto* data = scene.FindObjectOfType<TownMapData>()) {
+            townPlayer->minX = data->walkMinX;
+            townPlayer->maxX = data->walkMaxX;
+        }
+
+    Show(targetCursor, false);
+    Show(menuPanel, false);
+    talkList.clear();
+    opTalkList.clear();
+    peopleCount = 0;
+    isPlayerLeft = isPlayerRight = isShowSubWindow = isSceneFade = isShowWindow = false;
+    isDataSave = isRumorShopInit = false;
+    if (talkButton) {
+        talkButtonRectInit = talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition;
+        Show(talkButton->gameObject(), false);
+    }
+
+    menuType = MenuType::MenuInventory;
+    if (inventoryTabButton) ui::SetTabOn(inventoryTabButton, true);
+    if (statusTabButton) ui::SetTabOn(statusTabButton, false);
+    if (helpTabButton) ui::SetTabOn(helpTabButton, false);
+    if (menuHeader) menuHeader->SetText(Gm().GetLocalizeText("Word006"));
+    if (collectionHeader) collectionHeader->SetText(Gm().GetLocalizeText("Word018"));
+    inventorySelectIndex = itemBoxSelectIndex = statusDetailChangeNo = 0;
+
+    UpdateTownName();
+    UpdateCoinText();
+    UpdateCollectionCount();
+    loadTownMoveButtons();
+
+    Gm().RequestBGM(2);
+    if (isOpening) StartOpeningEvent();
+}
+
+void HomeSceneManager::LoadSaveState() {
+    soundSetting = SaveData::GetInt(SaveKeys::Sound);
+    speedSetting = SaveData::GetInt(SaveKeys::Speed);
+    coinValue = SaveData::GetInt(SaveKeys::MyCoin);
+    playerLv = SaveData::GetInt(SaveKeys::PlayerLv);
+    statusUpBasePoint = statusUpCanPoint = SaveData::GetInt(SaveKeys::StatusPoint);
+    statusStr = SaveData::GetInt(SaveKeys::StatusStr);
+    statusVit = SaveData::GetInt(SaveKeys::StatusVit);
+    statusAgi = SaveData::GetInt(SaveKeys::StatusAgi);
+    statusInt = SaveData::GetInt(SaveKeys::StatusInt);
+    townLv = SaveData::GetInt(SaveKeys::TownLv);
+    playerExp = SaveData::GetInt(SaveKeys::PlayerExp);
+    recoveryItemCount1 = SaveData::GetInt(SaveKeys::RecoveryItem1);
+    recoveryItemCount2 = SaveData::GetInt(SaveKeys::RecoveryItem2);
+    inventoryList = SaveData::GetList<ItemData>(SaveKeys::MyInventory, {});
+    itemBoxList = SaveData::GetList<ItemData>(SaveKeys::MyItemBox, {});
+    collectionListData = SaveData::GetClass<CollectionData>(SaveKeys::MyCollection, CollectionData{});
+    questData = SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
+    rumorLv = SaveData::GetInt(SaveKeys::RumorLv);
+    isOpening = SaveData::GetInt(SaveKeys::OpeningEvent) == 0;
+    Show(rumorInfoButton, questData.questNo != 0);
+    if (townPlayer) townPlayer->ChangeSpeed(speedSetting);
+}
+
+void HomeSceneManager::Update() {
+    PlayerKeys();
+}
+
+// Desktop keys: arrows or A / D walk through the dash handlers; Escape closes the open window.
+void HomeSceneManager::PlayerKeys() {
+    const bool left = Input::GetKey("Left") || Input::GetKey("A");
+    const bool right = Input::GetKey("Right") || Input::GetKey("D");
+    if (left && !keyLeft_) OnLeftDownDashButton();
+    if (!left && keyLeft_) OnLeftUpDashButton();
+    if (right && !keyRight_) OnRightDownDashButton();
+    if (!right && keyRight_) OnRightUpDashButton();
+    keyLeft_ = left;
+    keyRight_ = right;
+    if (Input::GetKeyDown("Return") || Input::GetKeyDown("Up")) {
+        if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
+    }
+    if (Input::BackKeyDown()) {
+        if (menuPanel && menuPanel->activeSelf())
+            OnHideMenuWindow();
+        else if (townMovePanel && townMovePanel->activeSelf())
+            OnHideTownMoveWindow();
+        else
+            for (GameObject* p : {shopPanel, itemBoxPanel, rumorShopPanel, collectionPanel, resetShopPanel})
+                if (p && p->activeSelf()) HideShopPanel(p);
+    }
+}
+
+void HomeSceneManager::UpdateTownName() {
+    char key[16];
+    std::snprintf(key, sizeof key, "Town%03d", Gm().townNo);
+    if (townNameText) townNameText->SetText(Gm().GetLocalizeText("Word026") + Gm().GetLocalizeName(key));
+}
+
+void HomeSceneManager::UpdateCoinText() {
+    for (ui::Text* t : coinTexts)
+        if (t) t->SetText(std::to_string(coinValue));
+}
+
+void HomeSceneManager::UpdateCollectionCount() {
+    if (!collectionCountText) return;
+    const int p = int(float(collectionListData.monsterList.size()) / float(enemyMaxNo) * 100.f);
+    collectionCountText->SetText(Gm().GetLocalizeText("Word021") + ": " + std::to_string(p) + "%");
+}
+
+void HomeSceneManager::loadTownMoveButtons() {
+    for (int k = 2; k <= 4 && k <= int(townMoveButtons.size()); ++k)
+        townMoveButtons[k - 1]->SetInteractable(townLv >= k);
+}
+
+void HomeSceneManager::OnShowMenuWindow() {
+    if (isOpening || isSceneFade || isShowWindow) return;
+    isShowWindow = true;
+    itemInfoShowType = 1;
+    Show(menuPanel, true);
+    Gm().RequestSE(1);
+}
+
+void HomeSceneManager::OnHideMenuWindow() {
+    if (!isShowWindow) return;
+    isShowWindow = false;
+    Show(menuPanel, false);
+    Gm().RequestSE(0);
+}
+
+void HomeSceneManager::ShowTab(MenuType type) {
+    if (menuType == type) return;
+    menuType = type;
+    ui::SetTabOn(statusTabButton, type == MenuType::MenuStatus);
+    ui::SetTabOn(inventoryTabButton, type == MenuType::MenuInventory);
+    ui::SetTabOn(helpTabButton, type == MenuType::MenuHelp);
+    const char* header = type == MenuType::MenuStatus      ? (statusTabNo == 1 ? "Word004" : "Word005")
+                         : type == MenuType::MenuInventory ? "Word006"
+                                                           : "Word007";
+    if (menuHeader) menuHeader->SetText(Gm().GetLocalizeText(header));
+    Show(statusMainWindow, type == MenuType::MenuStatus);
+    Show(inventoryMainWindow, type == MenuType::MenuInventory);
+    Show(helpMainWindow, type == MenuType::MenuHelp);
+    Gm().RequestSE(0);
+}
+
+void HomeSceneManager::OnShowStatusWindow() {
+    ShowTab(MenuType::MenuStatus);
+}
+void HomeSceneManager::OnShowInventoryWindow() {
+    ShowTab(MenuType::MenuInventory);
+}
+void HomeSceneManager::OnShowHelpWindow() {
+    ShowTab(MenuType::MenuHelp);
+}
+
+void HomeSceneManager::OnShowTownMoveWindow() {
+    if (isOpening || isSceneFade || isShowWindow) return;
+    isShowWindow = true;
+    Show(townMovePanel, true);
+    PopWindow(townMoveWindowRect);
+    Gm().RequestSE(1);
+}
+
+void HomeSceneManager::OnHideTownMoveWindow() {
+    if (isSceneFade || !isShowWindow) return;
+    isShowWindow = false;
+    Show(townMovePanel, false);
+    Gm().RequestSE(0);
+}
+
+void HomeSceneManager::OnTownMoveButton(int moveNo) {
+    if (isOpening || isSceneFade) return;
+    isSceneFade = true;
+    Gm().townNo = moveNo + 1;
+    if (isDataSave) SaveData::Save();
+    Gm().RequestSE(1);
+    FadeManager::Instance()->LoadScene("HomeScene", 0.5f);
+}
+
+void HomeSceneManager::OnMapMoveButton() {
+    if (isOpening || isSceneFade) return;
+    isSceneFade = true;
+    if (isDataSave) SaveData::Save();
+    Gm().RequestSE(1);
+    FadeManager::Instance()->LoadScene("MapScene", 0.5f);
+}
+
+void HomeSceneManager::ShowShopWindow() {
+    if (isShowWindow) return;
+    isShowWindow = isTalkAfter = true;
+    Show(shopPanel, true);
+    PopWindow(shopWindowRect);
+}
+
+void HomeSceneManager::ShowItemBoxWindow() {
+    if (isShowWindow) return;
+    isShowWindow = isTalkAfter = true;
+    itemInfoShowType = 2;
+    Show(itemBoxPanel, true);
+}
+
+void HomeSceneManager::ShowRumorShopWindow() {
+    if (isShowWindow) return;
+    isShowWindow = isTalkAfter = true;
+    isRumorShopInit = true;
+    Show(rumorShopPanel, true);
+}
+
+void HomeSceneManager::ShowCollectionWindow() {
+    if (isShowWindow) return;
+    isShowWindow = isTalkAfter = true;
+    Show(collectionPanel, true);
+}
+
+void HomeSceneManager::ShowResetShopWindow() {
+    if (isShowWindow) return;
+    isShowWindow = isTalkAfter = true;
+    Show(resetShopPanel, true);
+}
+
+void HomeSceneManager::HideShopPanel(GameObject* panel) {
+    if (!panel || !panel->activeSelf()) return;
+    if (isShowSubWindow) return;
+    isShowWindow = isTalkAfter = false;
+    panel->SetActive(false);
+    Gm().RequestSE(0);
+}
+
+} // namespace rw

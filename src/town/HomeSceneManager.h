@@ -1,0 +1,174 @@
+#pragma once
+#include "core/save/CollectionData.h"
+#include "core/save/ItemData.h"
+#include "core/save/QuestData.h"
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/Tween.h"
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace rw {
+class GameObject;
+class Typewriter;
+class TownPlayer;
+class Animator;
+namespace ui {
+class Button;
+class Text;
+class RectTransform;
+} // namespace ui
+
+enum class MenuType { MenuStatus = 1, MenuInventory = 2, MenuHelp = 3 };
+
+// The town: loads the town map and the saved game, runs the menu frame, the town-move window,
+// the shop entry points, walking, townsfolk talk and the opening event, and leaves for
+// another town or the world map.
+class HomeSceneManager : public Component {
+public:
+    HomeSceneManager();
+
+    // Settings (plain members with their construction values).
+    int statusTabNo = 1, statusUpOnePointValue = 1;
+    int statusStr = 5, statusVit = 5, statusAgi = 5, statusInt = 5;
+    int statusHp = 1, statusSp = 2, statusMinAtk = 3, statusMaxAtk = 3, statusDef = 4, statusAvd = 5;
+    int statusRgPoison = 6, statusRgParalysis = 7, statusRgFire = 8, statusRgThunder = 9, statusRgWater = 10;
+    int enemyMaxNo = 70;
+    int inventoryRowNum = 4;
+    float itemContentsOneX = 100.f, itemContentsOneY = 110.f;
+    int inventoryMaxNum = 32, itemBoxMaxNum = 64;
+    float equipOffsetX = -24.f, equipOffsetY = 41.f;
+    float selectImageOffsetX = 0.f, selectImageOffsetY = -8.f;
+    int rareLvMax = 7, rumorLvMax = 7;
+    int shopItemBaseCoin1 = 100, shopItemBaseCoin2 = 300;
+    int shopWantBuyCount1 = 1, shopWantBuyCount2 = 1, recoveryItemMax = 10;
+    int rumorShopItemBaseCoin1 = 500, rumorShopItemBaseCoin2 = 2500, rumorShopItemBaseCoin3 = 4000,
+        rumorShopItemBaseCoin4 = 6500;
+    int rumorShopContentsNum = 3, rumorShopPageIndex = 1;
+    int resetShopCostCoin = 10000;
+    int helpContentsNum = 4, helpMaxPageNum = 3, helpPageIndex = 1;
+    int collectionMaxMonsterNo = 1, collectionMaxItemNo = 1, collectionContentsNum = 10;
+    int collectionMonsterPageIndex = 1, collectionItemPageIndex = 1;
+    int collectionMonsterMaxPageNum = 7, collectionItemMaxPageNum = 10;
+    int playerLv = 1, townLv = 1;
+
+    // Loaded state.
+    int soundSetting = 0, speedSetting = 0, coinValue = 0, playerExp = 0;
+    int statusUpBasePoint = 0, statusUpCanPoint = 0;
+    int recoveryItemCount1 = 0, recoveryItemCount2 = 0;
+    std::vector<ItemData> inventoryList, itemBoxList;
+    CollectionData collectionListData;
+    QuestData questData;
+    int rumorLv = 1;
+
+    MenuType menuType = MenuType::MenuInventory;
+    int itemInfoShowType = 1;
+    int inventorySelectIndex = 0, itemBoxSelectIndex = 0, statusDetailChangeNo = 0;
+
+    // Flags shared by the town's windows.
+    bool isOpening = false, isSceneFade = false, isShowWindow = false, isShowSubWindow = false;
+    bool isTalkAfter = false, isDataSave = false, isRumorShopInit = false;
+
+    // Walking and talk.
+    bool isPlayerLeft = false, isPlayerRight = false;
+    int peopleCount = 0, peopleTalkNo = 0, talkAfterEventNo = 0;
+    bool isTalkNow = false;
+    std::deque<std::string> talkList, opTalkList;
+    Vec2 talkButtonRectInit{};
+
+    // Scene references, set by the scene builder.
+    GameObject* mapParent = nullptr;
+    TownPlayer* townPlayer = nullptr;
+    GameObject* targetCursor = nullptr;
+    ui::Button* talkButton = nullptr;
+    GameObject* talkWindow = nullptr;
+    ui::Text* talkLabel = nullptr;
+    Typewriter* talkPrinter = nullptr;
+    GameObject* talkNextIcon = nullptr;
+    GameObject* limitPanel = nullptr;
+    GameObject* openingPanel = nullptr;
+    GameObject* openingPeople = nullptr;
+    GameObject* openingCursor = nullptr;
+    ui::Button* mapMoveButton = nullptr;
+    ui::Text* townNameText = nullptr;
+    std::vector<ui::Text*> coinTexts; // provisions, rumor, reset shop and inventory labels
+    ui::Text* collectionCountText = nullptr;
+    GameObject* menuPanel = nullptr;
+    ui::Text* menuHeader = nullptr;
+    ui::Text* collectionHeader = nullptr;
+    ui::Button* statusTabButton = nullptr;
+    ui::Button* inventoryTabButton = nullptr;
+    ui::Button* helpTabButton = nullptr;
+    GameObject* statusMainWindow = nullptr;
+    GameObject* inventoryMainWindow = nullptr;
+    GameObject* helpMainWindow = nullptr;
+    GameObject* townMovePanel = nullptr;
+    ui::RectTransform* townMoveWindowRect = nullptr;
+    std::vector<ui::Button*> townMoveButtons; // towns 1..4
+    GameObject* rumorInfoButton = nullptr;
+    GameObject* shopPanel = nullptr;
+    ui::RectTransform* shopWindowRect = nullptr;
+    GameObject* itemBoxPanel = nullptr;
+    GameObject* rumorShopPanel = nullptr;
+    GameObject* collectionPanel = nullptr;
+    GameObject* resetShopPanel = nullptr;
+
+    // Creates the town map piece of the current town under mapParent (before the start).
+    void LoadTownMap();
+    void Start() override;
+    void Update() override;
+
+    void UpdateTownName();
+    void UpdateCoinText();
+    void loadTownMoveButtons();
+    void UpdateCollectionCount();
+
+    void OnShowMenuWindow();
+    void OnHideMenuWindow();
+    void OnShowStatusWindow();
+    void OnShowInventoryWindow();
+    void OnShowHelpWindow();
+    void OnShowTownMoveWindow();
+    void OnHideTownMoveWindow();
+    void OnTownMoveButton(int moveNo);
+    void OnMapMoveButton();
+
+    void ShowShopWindow();
+    void ShowItemBoxWindow();
+    void ShowRumorShopWindow();
+    void ShowCollectionWindow();
+    void ShowResetShopWindow();
+    // Closing a shop window opened after a talk (each shop's own contents add to this).
+    void HideShopPanel(GameObject* panel);
+
+    // Walking, talk and the opening event.
+    void OnLeftDownDashButton();
+    void OnLeftUpDashButton();
+    void OnRightDownDashButton();
+    void OnRightUpDashButton();
+    void EnterPeople(int peopleNo, float peopleX, float peopleY);
+    void ExitPeople();
+    void OnTalkButton();
+    void LoadTalkText();
+    void TalkStart();
+    void TalkEnd();
+    void TalkPrinted(const std::string& printedCharacter);
+    void CheckTalkAfterEvent(int talkNo);
+    void StartOpeningEvent();
+    void StartOpPeople();
+    void OpeningPhase1();
+    void OpeningPhase2();
+    void OpeningNextTalk();
+
+private:
+    void LoadSaveState();
+    void ShowTab(MenuType type);
+    void PrintLine(const std::string& line);
+    void StopTalkBounce();
+    void PlayerKeys();
+    bool keyLeft_ = false, keyRight_ = false;
+    TweenPtr talkBounce_;
+};
+
+} // namespace rw

@@ -1,0 +1,62 @@
+#pragma once
+#include "core/save/SaveData.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/Harness.h"
+#include "platform/Scene.h"
+#include "shell/GameRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rw::test {
+
+// The whole game registered, headless, with a private save directory and a store read afresh
+// as at program start. Seed values into the store before Start to shape the saved game.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "rw-game-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        saveDir = tmpl + "/";
+        RegisterGame();
+        AppOptions o;
+        o.firstScene = "";
+        o.saveDir = saveDir;
+        o.lang = "en";
+        o.seed = 1;
+        h = std::make_unique<Harness>(o);
+        SaveData::ResetInstance();
+    }
+    void TearDown() override {
+        h.reset();
+        SaveData::ResetInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir, ec);
+    }
+
+    // Loads a scene now, failing the test when it cannot.
+    void Enter(const std::string& scene) { ASSERT_TRUE(h->LoadScene(scene)) << h->error(); }
+    void Click(const std::string& button) { ASSERT_TRUE(h->Click(button)) << h->error(); }
+    GameMasterManager& Gm() { return *GameMasterManager::Instance(); }
+    template <class T> T* Find() { return Scene::Current().FindObjectOfType<T>(); }
+    bool SaveFileExists() const { return std::filesystem::exists(saveDir + SaveData::DefaultFileName()); }
+    bool Active(const std::string& name) {
+        GameObject* go = FindAny(name);
+        return go && go->activeInHierarchy();
+    }
+    // Any object of the scene by name, active or not.
+    static GameObject* FindAny(const std::string& name) {
+        for (auto& o : Scene::Current().objects())
+            if (!o->isDestroyed() && o->name == name) return o.get();
+        return nullptr;
+    }
+
+    std::string saveDir;
+    std::unique_ptr<Harness> h;
+};
+
+} // namespace rw::test
