@@ -14,6 +14,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
+#include "platform/ui/WidgetGallery.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -178,6 +179,7 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
                                      : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     if (!SceneManager::Has("SandboxScene")) RegisterSandboxScene();
+    if (!SceneManager::Has("WidgetGallery")) ui::RegisterWidgetGallery();
 
     InitSdlOnce(opts_.headless);
     Impl& m = *impl_;
@@ -331,11 +333,16 @@ void App::Draw() {
     });
     Renderer& r = *m.renderer;
     r.SetClip(nullptr);
-    r.Clear(Color::Black()); // letterbox bars
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color::Black();
     bg.a = 1.f;
-    r.FillRect(r.gameArea(), bg);
+    Rect area = r.gameArea();
+    if (area.w >= r.width() && area.h >= r.height()) {
+        r.Clear(bg);
+    } else {
+        r.Clear(Color::Black()); // letterbox bars
+        r.FillRect(area, bg);
+    }
     for (const Item& it : items) {
         it.d->Draw(r);
         r.SetClip(nullptr);

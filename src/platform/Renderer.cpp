@@ -120,7 +120,9 @@ void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float bo
 
 void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
     if (c.a <= 0.f) return;
-    SDL_SetRenderDrawBlendMode(r_, ToSdl(blend));
+    // Opaque fills need no blending (much cheaper in the software renderer).
+    SDL_SetRenderDrawBlendMode(r_,
+                               c.a >= 1.f && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
     SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), To8(c.a));
     SDL_FRect f = ToF(dst);
     SDL_RenderFillRectF(r_, &f);
