@@ -42,6 +42,19 @@ TEST(WeightedLottery, AllZeroOrEmptyGivesMinusOne) {
     EXPECT_EQ(WeightedLottery::GetLotteryNo(std::span<const int>{}), -1);
 }
 
+// One draw of 1..sum from the shared source, walked through the table.
+TEST(WeightedLottery, UsesOneSharedDrawOverTheSum) {
+    const std::array<int, 3> w{500, 350, 150};
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+        Random::Seed(seed);
+        const int expected = WeightedLottery::PickIndex(w, Random::Range(1, 1000));
+        const int next = Random::Range(1, 1000000);
+        Random::Seed(seed);
+        EXPECT_EQ(WeightedLottery::GetLotteryNo(w), expected) << seed;
+        EXPECT_EQ(Random::Range(1, 1000000), next) << seed;
+    }
+}
+
 TEST(WeightedLottery, DrawsEachIndexByItsShare) {
     const std::array<int, 3> w{500, 350, 150};
     constexpr int kDraws = 100000;
@@ -212,6 +225,23 @@ TEST(OptionLottery, ShuffleFollowsWholeArraySwaps) {
     }
     for (const auto& [perm, count] : ways) {
         EXPECT_TRUE(FrequencyNear(seen[perm], kShuffles, count / 256.0)) << ::testing::PrintToString(perm);
+    }
+}
+
+// Position by position, one draw over the whole array and one swap, nothing else drawn.
+TEST(OptionLottery, ShuffleReplaysTheSharedDraws) {
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+        Random::Seed(seed);
+        std::vector<int> expected{50, 51, 52, 53, 54, 55};
+        for (size_t i = 0; i < expected.size(); ++i)
+            std::swap(expected[i], expected[Random::Range(0, 5)]);
+        const int next = Random::Range(1, 1000000);
+
+        Random::Seed(seed);
+        std::vector<int> got{50, 51, 52, 53, 54, 55};
+        OptionLottery::Shuffle(got);
+        EXPECT_EQ(got, expected) << seed;
+        EXPECT_EQ(Random::Range(1, 1000000), next) << seed;
     }
 }
 

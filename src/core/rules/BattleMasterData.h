@@ -6,7 +6,9 @@ namespace rw {
 // Every number that decides a hit in a stage. Stateless: each rule is a function of its
 // arguments and the shared random source, and each rule that needs a percent roll draws its
 // own (1..100, an event of p percent happens when the roll is at most p). Fractional
-// factors are single-precision and products are truncated toward zero.
+// factors are single-precision and products are truncated toward zero. Option lists are
+// the stage's copies of the equipped items' options; an empty list is an item without
+// options or an empty slot, and rolls are drawn exactly as with any other list.
 class BattleMasterData {
 public:
     // Element codes.
