@@ -1,0 +1,48 @@
+#include "shell/TitleScene.h"
+
+#include "core/state/GameMasterManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/Managers.h"
+#include "shell/TitleSceneManager.h"
+
+namespace rw {
+
+using namespace ui;
+
+void BuildTitleScene(Scene& scene) {
+    EnsureManagers(scene);
+    const bool ja = GameMasterManager::Instance()->GetLocalizeCode() == 0;
+    auto text = [ja](const char* jaText, const char* enText) { return std::string(ja ? jaText : enText); };
+
+    auto* manager = scene.Create("TitleSceneManager")->AddComponent<TitleSceneManager>();
+    GameObject* root = MakeCanvas(scene, "TitleCanvas")->gameObject();
+    MakeImage(root, "TitlePicture", {{0, 0}, {0, 0}, Anchor::Stretch},
+              Resources::GetSprite("UI/TitlePicture"));
+
+    MakeButton(
+        root, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("はじめる", "Start"),
+        [manager] { manager->OnStartButton(); }, 36.f);
+
+    // The quit window covers the whole screen, start button included.
+    ui::Image* dim = MakePanel(root, "QuitWindow", {{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
+    GameObject* window =
+        MakePanel(dim->gameObject(), "QuitWindowPanel", {{0, 0}, {620, 320}, Anchor::Center}, Look::Window)
+            ->gameObject();
+    MakeText(window, "QuitMessage", {{0, 60}, {560, 90}, Anchor::Center},
+             text("ゲームを終了しますか？", "Quit the game?"), 34.f);
+    MakeButton(
+        window, "GameQuitWindowYesButton", {{-140, -80}, {220, 84}, Anchor::Center}, text("はい", "Yes"),
+        [manager] { manager->onGameQuitWindowYesButton(); }, 30.f);
+    MakeButton(
+        window, "GameQuitWindowNoButton", {{140, -80}, {220, 84}, Anchor::Center}, text("いいえ", "No"),
+        [manager] { manager->onGameQuitWindowNoButton(); }, 30.f);
+    manager->modalPanel = dim->gameObject();
+}
+
+} // namespace rw
