@@ -90,12 +90,19 @@ void HouseAdProvider::BuildView() {
     w_ = std::make_unique<Widgets>();
     bool hasPicture = !c.pictureSprite.empty() && Resources::HasSprite(c.pictureSprite);
 
-    // Banner: a thin strip at the bottom centre, the size of a phone banner.
-    ui::Image* strip = MakePanel(root, "AdBanner", Place{{0, 0}, {468, 40}, Anchor::Bottom});
-    strip->color = kStrip;
+    // Banner: a thin strip at the bottom centre of the safe area, the size of a phone banner.
+    GameObject* safe = MakeNode(root, "AdSafeArea", Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    Vec2 screen = Device::ScreenSize();
+    Rect area = Device::SafeArea();
+    if (screen.x > 0 && screen.y > 0)
+        safe->GetComponent<RectTransform>()->SetAnchors(
+            {area.x / screen.x, 1.f - (area.y + area.h) / screen.y},
+            {(area.x + area.w) / screen.x, 1.f - area.y / screen.y});
+    ui::Image* strip =
+        MakeImage(safe, "AdBanner", Place{{0, 0}, {468, 40}, Anchor::Bottom}, Skin::Current().white, kStrip);
     w_->banner = strip->gameObject();
-    ui::Image* tag = MakePanel(w_->banner, "AdTag", Place{{4, 0}, {44, 30}, Anchor::Left});
-    tag->color = kAdGold;
+    ui::Image* tag =
+        MakeImage(w_->banner, "AdTag", Place{{4, 0}, {44, 30}, Anchor::Left}, Skin::Current().white, kAdGold);
     Text* tagText = MakeText(tag->gameObject(), "Label", Place{{0, 0}, {0, 0}, Anchor::Stretch}, "AD", 18);
     tagText->color = Color::Rgba8(30, 30, 30);
     tagText->bold = true;
@@ -106,19 +113,20 @@ void HouseAdProvider::BuildView() {
     line->wrap = false;
 
     // Interstitial: the whole screen, a window with the advert and a delayed close button.
-    ui::Image* dim = MakePanel(root, "AdInterstitial", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
-    dim->color = Color::Rgba8(0, 0, 0, 215);
+    ui::Image* dim = MakeImage(root, "AdInterstitial", Place{{0, 0}, {0, 0}, Anchor::Stretch},
+                               Skin::Current().white, Color::Rgba8(0, 0, 0, 215));
     w_->interstitial = dim->gameObject();
     ui::Image* win =
         MakePanel(w_->interstitial, "AdWindow", Place{{0, 0}, {900, 560}, Anchor::Center}, Look::Window);
     GameObject* wg = win->gameObject();
-    ui::Image* itag = MakePanel(wg, "AdTag", Place{{24, -20}, {150, 36}, Anchor::TopLeft});
-    itag->color = kAdGold;
+    ui::Image* itag =
+        MakeImage(wg, "AdTag", Place{{24, -20}, {230, 36}, Anchor::TopLeft}, Skin::Current().white, kAdGold);
     Text* itagText = MakeText(itag->gameObject(), "Label", Place{{0, 0}, {0, 0}, Anchor::Stretch},
                               Pick("広告", "ADVERTISEMENT"), 20);
     itagText->color = Color::Rgba8(30, 30, 30);
     itagText->bold = true;
     itagText->verticalAlignment = VAlign::Middle;
+    itagText->wrap = false;
     Text* title = MakeText(wg, "AdTitle", Place{{0, -70}, {800, 70}, Anchor::Top}, c.title, 54);
     title->bold = true;
     title->color = kAdGold;
@@ -138,16 +146,17 @@ void HouseAdProvider::BuildView() {
         [this] { CloseInterstitial(); }, 24);
 
     // Rewarded video: a black screen with a moving picture, a progress bar and a countdown.
-    ui::Image* vbg = MakePanel(root, "AdVideo", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
-    vbg->color = Color::Rgba8(6, 8, 16, 250);
+    ui::Image* vbg = MakeImage(root, "AdVideo", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Skin::Current().white,
+                               Color::Rgba8(6, 8, 16));
     w_->video = vbg->gameObject();
-    ui::Image* vtag = MakePanel(w_->video, "AdTag", Place{{30, -24}, {220, 40}, Anchor::TopLeft});
-    vtag->color = kAdGold;
+    ui::Image* vtag = MakeImage(w_->video, "AdTag", Place{{30, -24}, {220, 40}, Anchor::TopLeft},
+                                Skin::Current().white, kAdGold);
     Text* vtagText = MakeText(vtag->gameObject(), "Label", Place{{0, 0}, {0, 0}, Anchor::Stretch},
                               Pick("動画広告", "REWARDED VIDEO"), 22);
     vtagText->color = Color::Rgba8(30, 30, 30);
     vtagText->bold = true;
     vtagText->verticalAlignment = VAlign::Middle;
+    vtagText->wrap = false;
     GameObject* pic = MakeNode(w_->video, "AdVideoPicture", Place{{0, 30}, {760, 380}, Anchor::Center});
     w_->videoPicture = pic;
     if (hasPicture)
