@@ -24,9 +24,11 @@ Enemy::Enemy() {
     BindMethod("NotificationAttack", [this] { NotificationAttack(); });
     BindMethod("EndEnemyAttack", [this] { EndEnemyAttack(); });
     BindMethod("enemyFadeComplete", [this] { enemyFadeComplete(); });
-    // Animation events carry the sound number in the method name ("SoundEffect23").
-    for (int n = 0; n < 40; ++n)
-        BindMethod("SoundEffect" + std::to_string(n), [this, n] { SoundEffect(n); });
+    // The clip event carries the sound number as its parameter.
+    BindMethod("SoundEffect", [this] {
+        auto* a = gameObject()->GetComponent<Animator>();
+        if (const AnimationEvent* ev = a ? a->firingEvent() : nullptr) SoundEffect(ev->intParameter);
+    });
 }
 
 std::string Enemy::AttackNameKey(int attackNo) {

@@ -26,8 +26,11 @@ StagePlayer::StagePlayer() {
     BindMethod("PlayerNormalHitStop", [this] { PlayerNormalHitStop(); });
     BindMethod("PlayerHitStop", [this] { PlayerHitStop(); });
     BindMethod("ResetSlashType", [this] { ResetSlashType(); });
-    for (int n = 0; n < 40; ++n)
-        BindMethod("SoundEffect" + std::to_string(n), [this, n] { SoundEffect(n); });
+    // The clip event carries the sound number as its parameter.
+    BindMethod("SoundEffect", [this] {
+        auto* a = gameObject()->GetComponent<Animator>();
+        if (const AnimationEvent* ev = a ? a->firingEvent() : nullptr) SoundEffect(ev->intParameter);
+    });
 }
 
 void StagePlayer::Awake() {

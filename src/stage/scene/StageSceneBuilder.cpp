@@ -51,7 +51,7 @@ GameObject* WorldSprite(Scene& s, const std::string& name, GameObject* parent, c
     GameObject* go = s.Create(name, parent);
     go->transform.localPosition = pos;
     auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = Resources::GetSprite(sprite);
+    if (!sprite.empty()) r->sprite = Resources::GetSprite(sprite);
     r->sortingOrder = order;
     return go;
 }
@@ -169,7 +169,7 @@ void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
 
 ui::Button* SkillButton(Scene& s, GameObject* root, const std::string& name, float x, const std::string& key,
                         ui::Image** icon, SkillCoolTime** gauge) {
-    auto* btn = MakeButton(s, name, root, "UI/Panel", kBottomLeft, {x, 86.f}, {112.f, 112.f});
+    auto* btn = MakeButton(s, name, root, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
     GameObject* b = btn->gameObject();
     *icon = MakeImage(s, "Icon", b, "", kCenter, {0.f, 0.f}, {92.f, 92.f});
     auto* cool = MakeImage(s, "CoolTime", b, "UI/GaugeCooldown", kCenter, {0.f, 0.f}, {92.f, 92.f});
@@ -190,7 +190,7 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     ui::Text** counts[2] = {&m->itemUseNumText1, &m->itemUseNumText2};
     for (int i = 0; i < 2; ++i) {
         auto* btn = MakeButton(s, "UseRecoveryItem" + std::to_string(i + 1), root, "UI/Button", kBottomLeft,
-                               {76.f + i * 122.f, 86.f}, {112.f, 112.f});
+                               {76.f + i * 122.f, 104.f}, {112.f, 112.f});
         GameObject* b = btn->gameObject();
         MakeImage(s, "Potion", b, itemIcons[i], kCenter, {0.f, 12.f}, {54.f, 40.f});
         MakeLabel(s, "Caption", b, i == 0 ? "HP" : "SP", 22.f, kCenter, {0.f, 12.f}, {80.f, 30.f});
@@ -220,7 +220,7 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
         });
     }
     auto* slash =
-        MakeButton(s, "NormalSlashButton", root, "UI/Button", kBottomRight, {-140.f, 100.f}, {236.f, 150.f});
+        MakeButton(s, "NormalSlashButton", root, "UI/Button", kBottomRight, {-140.f, 104.f}, {236.f, 140.f});
     MakeLabel(s, "Caption", slash->gameObject(), L("斬る", "SLASH"), 40.f, kCenter, {0.f, 8.f},
               {220.f, 60.f});
     KeyHint(s, slash->gameObject(), "Space / J");
@@ -247,13 +247,17 @@ void BuildBanners(Scene& s, StageSceneManager* m, GameObject* root) {
     auto* logo = MakeImage(s, "StageLogo", root, "UI/Window", kCenter, {0.f, 120.f}, {760.f, 150.f});
     logo->color = Color{1.f, 1.f, 1.f, 0.92f};
     m->stageLogo = logo->gameObject();
-    m->stageLogoAnimator = nullptr;
+    auto* ribbon = MakeImage(s, "StageLogoArt", m->stageLogo, "", kCenter, {0.f, 0.f}, {760.f, 150.f});
+    m->stageLogoAnimator = AddAnimator(ribbon->gameObject(), "Animations/Effects/StageLogo", "");
     m->stageLogoText =
         MakeLabel(s, "StageLogoText", m->stageLogo, "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
     m->stageLogo->SetActive(false);
 
     auto* boss = MakeImage(s, "BossAppearLogo", root, "UI/Window", kCenter, {0.f, 110.f}, {640.f, 140.f});
     boss->color = Color::Rgba8(255, 150, 150, 235);
+    AddAnimator(MakeImage(s, "BossAppearArt", boss->gameObject(), "", kCenter, {0.f, 0.f}, {640.f, 140.f})
+                    ->gameObject(),
+                "Animations/Effects/BossAppear", "Show");
     MakeLabel(s, "Text", boss->gameObject(), L("ボス出現！", "BOSS APPROACHING!"), 52.f, kCenter, {0.f, 0.f},
               {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
     m->bossRogoRect = boss->rectTransform();
@@ -267,12 +271,12 @@ void BuildBanners(Scene& s, StageSceneManager* m, GameObject* root) {
         MakeLabel(s, "EnemyNameText", name->gameObject(), "", 30.f, kCenter, {0.f, 0.f}, {400.f, 50.f});
     name->gameObject()->SetActive(false);
 
-    auto* pName = MakeImage(s, "PlayerSkillName", root, "UI/Panel", kCenter, {-360.f, 40.f}, {380.f, 56.f});
+    auto* pName = MakeImage(s, "PlayerSkillName", root, "UI/Panel", kCenter, {-330.f, -40.f}, {380.f, 56.f});
     m->playerSkillNameObject = pName->gameObject();
     m->playerSkillName = MakeLabel(s, "Text", pName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
                                    {360.f, 50.f}, 1, Color::Rgba8(160, 230, 255));
     pName->gameObject()->SetActive(false);
-    auto* eName = MakeImage(s, "EnemySkillName", root, "UI/Panel", kCenter, {360.f, 40.f}, {380.f, 56.f});
+    auto* eName = MakeImage(s, "EnemySkillName", root, "UI/Panel", kCenter, {330.f, -40.f}, {380.f, 56.f});
     m->enemySkillNameObject = eName->gameObject();
     m->enemySkillName = MakeLabel(s, "Text", eName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
                                   {360.f, 50.f}, 1, Color::Rgba8(255, 170, 150));

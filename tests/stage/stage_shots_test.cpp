@@ -1,0 +1,61 @@
+// Screenshots of stage areas for looking at the art and layout: written only when
+// RW_SHOT_DIR names a directory (RW_SHOT_DIR=build-stage/shots tests_stage --gtest_filter=Shots*).
+#include "core/save/QuestData.h"
+#include "stage_test_support.h"
+#include <cstdlib>
+
+namespace rw::stagetest {
+namespace {
+
+class ShotsTest : public StageSceneTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    const char* lang() const override { return GetParam(); }
+    std::string Out(const std::string& name) {
+        return (std::filesystem::path(std::getenv("RW_SHOT_DIR")) / (name + "_" + GetParam() + ".png"))
+            .string();
+    }
+    void SetUp() override {
+        if (!std::getenv("RW_SHOT_DIR")) GTEST_SKIP() << "RW_SHOT_DIR not set";
+        std::filesystem::create_directories(std::getenv("RW_SHOT_DIR"));
+        StageSceneTest::SetUp();
+    }
+};
+
+TEST_P(ShotsTest, FirstAreas) {
+    for (int stageNo : {1, 8, 15, 22}) {
+        EnterStage(stageNo);
+        harness->Wait(1.2f); // curtain open, title shown
+        EXPECT_TRUE(harness->Shot(Out("stage" + std::to_string(stageNo) + "_title")));
+        harness->Wait(2.5f); // running
+        EXPECT_TRUE(harness->Shot(Out("stage" + std::to_string(stageNo) + "_run")));
+    }
+    SaveData::SetClass("QUESTDATA", QuestData{2, 4, 1});
+    gm()->ResetQuest();
+    ASSERT_TRUE(harness->LoadScene("StageScene"));
+    harness->Wait(1.2f);
+    EXPECT_TRUE(harness->Shot(Out("quest2_title")));
+}
+
+TEST_P(ShotsTest, MidBattle) {
+    EnterStage(8);
+    ASSERT_TRUE(RunUntil([&] { return hero() && hero()->isBattle; }, 30.f));
+    Enemy* e = nullptr;
+    for (Enemy* x : Enemies())
+        if (x->isBattle) e = x;
+    ASSERT_NE(e, nullptr);
+    e->enemyHp = e->enemyMaxHp = 100000;
+    e->enemyAttackPatterns = {30};
+    e->enemyAttackTime = 0.3f;
+    stage()->playerHp = stage()->playerMaxHp = 100000;
+    harness->Down("NormalSlashButton");
+    harness->Wait(0.35f);
+    harness->Up("NormalSlashButton");
+    RunUntil([&] { return stage()->isEnemySkillNow; }, 3.f);
+    harness->Wait(0.3f);
+    EXPECT_TRUE(harness->Shot(Out("stage8_battle")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShotsTest, ::testing::Values("en", "ja"));
+
+} // namespace
+} // namespace rw::stagetest
