@@ -39,9 +39,11 @@ std::atomic<double> gRenderMs{0.0};
 // One background thread rendering queued clips in order.
 class Worker {
 public:
+    // Never destroyed and never joined: the process may end while a clip is being rendered,
+    // and rendering touches nothing that static destruction takes away.
     static Worker& Get() {
-        static Worker w;
-        return w;
+        static Worker* w = new Worker;
+        return *w;
     }
     void Push(std::shared_ptr<AudioClip::State> s, bool front) {
         {
@@ -54,14 +56,6 @@ public:
         }
         cv_.notify_one();
     }
-    ~Worker() {
-        {
-            std::lock_guard<std::mutex> lock(mu_);
-            stop_ = true;
-        }
-        cv_.notify_one();
-        if (thread_.joinable()) thread_.join();
-    }
 
 private:
     void Loop() {
@@ -69,8 +63,7 @@ private:
             std::shared_ptr<AudioClip::State> s;
             {
                 std::unique_lock<std::mutex> lock(mu_);
-                cv_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-                if (stop_) return;
+                cv_.wait(lock, [this] { return !queue_.empty(); });
                 s = std::move(queue_.front());
                 queue_.pop_front();
             }
@@ -87,7 +80,6 @@ private:
     std::condition_variable cv_;
     std::deque<std::shared_ptr<AudioClip::State>> queue_;
     std::thread thread_;
-    bool stop_ = false;
 };
 
 } // namespace

@@ -32,9 +32,10 @@ struct DeviceState {
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
 };
 
+// Never destroyed: voices and clips may still release channels during static destruction.
 DeviceState& D() {
-    static DeviceState d;
-    return d;
+    static DeviceState* d = new DeviceState;
+    return *d;
 }
 
 // A RIFF header in front of the samples lets the mixer convert to whatever format the

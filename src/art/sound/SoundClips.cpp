@@ -19,13 +19,14 @@ std::vector<std::shared_ptr<AudioClip>> Make(const std::vector<std::string>& nam
 } // namespace
 
 const std::vector<std::shared_ptr<AudioClip>>& EffectClips() {
-    static const auto clips = Make(SoundLibrary::EffectNames(), &SoundLibrary::RenderEffect);
-    return clips;
+    // Kept for the whole process, past static destruction (the worker may hold them).
+    static const auto* clips = new auto(Make(SoundLibrary::EffectNames(), &SoundLibrary::RenderEffect));
+    return *clips;
 }
 
 const std::vector<std::shared_ptr<AudioClip>>& MusicClips() {
-    static const auto clips = Make(SoundLibrary::MusicNames(), &SoundLibrary::RenderMusic);
-    return clips;
+    static const auto* clips = new auto(Make(SoundLibrary::MusicNames(), &SoundLibrary::RenderMusic));
+    return *clips;
 }
 
 } // namespace rw::sound

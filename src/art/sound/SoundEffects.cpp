@@ -76,7 +76,8 @@ void Fanfare(Buffer& b, Noise& n, const std::vector<std::pair<float, int>>& note
 }
 
 const std::unordered_map<std::string, Recipe>& Recipes() {
-    static const std::unordered_map<std::string, Recipe> table = {
+    // Never destroyed: the audio worker may still be rendering while the process exits.
+    static const auto& table = *new std::unordered_map<std::string, Recipe>{
         // Taps: soft clicks of different colour for buttons.
         {"tap1",
          [](Buffer& b, Noise& n) {
@@ -287,7 +288,7 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
 
 // Button and text sounds sit well under the battle sounds; heavier blows are louder.
 float PeakOf(std::string_view name) {
-    static const std::unordered_map<std::string_view, float> peaks = {
+    static const auto& peaks = *new std::unordered_map<std::string_view, float>{
         {"tap1", 0.4f},        {"tap2", 0.4f},        {"tap3", 0.4f},         {"tap4", 0.4f},
         {"talk", 0.3f},        {"slash1", 0.5f},      {"slash2", 0.53f},      {"slash3", 0.56f},
         {"slash4", 0.59f},     {"slash5", 0.62f},     {"smallattack", 0.55f}, {"bigattack1", 0.62f},
