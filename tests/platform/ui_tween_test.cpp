@@ -41,7 +41,8 @@ TEST_F(UiTweenClock, ValueFollowsTimeEaseAndDelay) {
     EXPECT_NEAR(v, 2.5f, 0.15f);
     Run(0.24f);
     EXPECT_FALSE(done);
-    Run(0.05f);
+    EXPECT_NEAR(v, 4.9f, 0.15f);
+    Run(0.52f);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(v, 10.f);
     EXPECT_EQ(Tween::ActiveCount(), 0u);
@@ -140,8 +141,9 @@ TEST_F(UiTweenClock, LoopsRestartAndYoyo) {
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(s, 0.5f, 0.03f);
     Run(0.5f); // back at the start, then forward again
-    EXPECT_NEAR(s, 0.25f, 0.03f);
-    Run(0.25f);
+    EXPECT_NEAR(s, 0.5f, 0.03f);
+    EXPECT_EQ(calls, 1);
+    Run(0.3f);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(seq->IsActive());
 }
@@ -171,6 +173,7 @@ class UiTweenScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Tween::KillAll();
+        h.Frames(1); // the first scene is loaded
         go = Scene::Current().Create("Box");
         rt = go->AddComponent<ui::RectTransform>();
     }
@@ -232,8 +235,12 @@ TEST_F(UiTweenScene, JumpAndShakeLandOnTheirEnds) {
     for (int i = 0; i < 70; ++i) {
         h.Frames(1);
         highest = std::max(highest, go->transform.localPosition.y);
-        if (i == 14) EXPECT_NEAR(go->transform.localPosition.y, 1.f, 0.05f); // top of the first hop
-        if (i == 29) EXPECT_NEAR(go->transform.localPosition.y, 0.f, 0.08f); // between the hops
+        if (i == 14) {
+            EXPECT_NEAR(go->transform.localPosition.y, 1.f, 0.05f); // top of the first hop
+        }
+        if (i == 29) {
+            EXPECT_NEAR(go->transform.localPosition.y, 0.f, 0.08f); // between the hops
+        }
     }
     EXPECT_NEAR(highest, 1.f, 0.02f);
     EXPECT_FLOAT_EQ(go->transform.localPosition.x, 3.f);

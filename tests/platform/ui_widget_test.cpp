@@ -133,7 +133,7 @@ TEST_F(UiInput, TapClicksTheTopmostButtonOnly) {
     EXPECT_EQ(under, 1);
 
     // A later sibling lies on top: a panel over the button swallows the tap.
-    Image* panel = MakePanel(canvas->gameObject(), "Cover", Place{{0, 0}, {300, 300}});
+    ui::Image* panel = MakePanel(canvas->gameObject(), "Cover", Place{{0, 0}, {300, 300}});
     Tap({667, 375});
     EXPECT_EQ(under, 1);
     // A button on the panel gets it instead.
@@ -188,7 +188,7 @@ TEST_F(UiInput, DisabledButtonsAndGroups) {
     group->interactable = true;
 
     // A panel inside a group that lets rays through no longer covers the button.
-    Image* cover = MakePanel(canvas->gameObject(), "Cover", Place{{0, 0}, {400, 400}});
+    ui::Image* cover = MakePanel(canvas->gameObject(), "Cover", Place{{0, 0}, {400, 400}});
     Tap({667, 375});
     EXPECT_EQ(clicks, 1);
     cover->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -114,10 +114,9 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
             Segment seg{i, j, st.styleOf[i]};
             std::string utf8 = EncodeUtf8(std::u32string_view(st.chars).substr(i, j - i));
             std::replace(utf8.begin(), utf8.end(), '\t', ' ');
-            setItalic(fonts[seg.style], seg.style);
+            // Measured upright: the sheared italic picture only leans over its neighbour.
             int w = 0, h = 0;
             TTF_SizeUTF8(fonts[seg.style], utf8.c_str(), &w, &h);
-            setItalic(fonts[seg.style], 0);
             seg.x = line.width;
             seg.width = w;
             line.width += w;

@@ -69,7 +69,7 @@ void BuildTexts(GameObject* root) {
                  "spaces between its words.",
                  22, HAlign::Left);
     en->verticalAlignment = VAlign::Top;
-    Text* ja = MakeText(p, "Japanese", TL(16, 200, 408, 150),
+    Text* ja = MakeText(p, "Japanese", TL(16, 192, 408, 170),
                         "これは日本語の長い文章です。句読点「、」や「。」、閉じ括弧は行頭に来ません！"
                         "<color=yellow>色付き</color>、<b>太字</b>、<size=30>大きな字</size>も使えます。"
                         "ゲームのメッセージ「ようこそ、旅人よ。」",
@@ -79,19 +79,19 @@ void BuildTexts(GameObject* root) {
     const HAlign aligns[] = {HAlign::Left, HAlign::Center, HAlign::Right};
     for (int i = 0; i < 3; ++i) {
         Image* box = MakePanel(p, std::string("AlignBox") + std::to_string(i + 1),
-                               TL(16, 362 + 44.f * i, 408, 38), Look::Window);
-        Text* t = MakeText(box->gameObject(), "Label", Place{{0, 0}, {-16, 0}, Anchor::Stretch}, names[i], 22,
-                           aligns[i]);
+                               TL(16, 370 + 46.f * i, 408, 42), Look::Window);
+        Text* t = MakeText(box->gameObject(), "Label", Place{{0, 0}, {-28, -12}, Anchor::Stretch}, names[i],
+                           20, aligns[i]);
         t->verticalAlignment = i == 0 ? VAlign::Top : i == 1 ? VAlign::Middle : VAlign::Bottom;
     }
     Text* outlined =
-        MakeText(p, "Outlined", TL(16, 500, 408, 44), "Outline 縁取り 12345", 30, HAlign::Center);
+        MakeText(p, "Outlined", TL(16, 512, 408, 44), "Outline 縁取り 12345", 30, HAlign::Center);
     outlined->outlineWidth = 2;
     outlined->color = Color::Rgba8(255, 207, 0);
-    Text* shadow = MakeText(p, "Shadowed", TL(16, 546, 408, 40), "Shadow 影付き <color=cyan>+250</color>", 26,
+    Text* shadow = MakeText(p, "Shadowed", TL(16, 556, 408, 40), "Shadow 影付き <color=cyan>+250</color>", 26,
                             HAlign::Center);
     shadow->shadowOffset = 2;
-    Text* small = MakeText(p, "Small", TL(16, 592, 408, 64),
+    Text* small = MakeText(p, "Small", TL(16, 602, 408, 60),
                            "Small 14: The quick brown fox jumps over the lazy dog. いろはにほへと ちりぬるを",
                            14, HAlign::Left);
     small->verticalAlignment = VAlign::Top;
@@ -103,11 +103,12 @@ void BuildButtons(GameObject* root, Overlay* overlay) {
     Heading(p, "Buttons / ボタン", 8);
     Text* status = MakeText(p, "ClickStatus", TL(16, 44, 378, 28), "Clicks: 0", 20, HAlign::Left);
     auto clicks = std::make_shared<int>(0);
-    MakeButton(p, "EnabledButton", TL(16, 78, 180, 56), "Enabled 有効",
-               [status, clicks] { status->SetText("Clicks: " + std::to_string(++*clicks)); });
-    Button* disabled = MakeButton(p, "DisabledButton", TL(214, 78, 180, 56), "Disabled 無効", [status] {
-        status->SetText("<color=lime>The other button works now</color>");
-    });
+    MakeButton(
+        p, "EnabledButton", TL(16, 78, 180, 56), "Enabled 有効",
+        [status, clicks] { status->SetText("Clicks: " + std::to_string(++*clicks)); }, 24);
+    Button* disabled = MakeButton(
+        p, "DisabledButton", TL(214, 78, 180, 56), "Disabled 無効",
+        [status] { status->SetText("<color=lime>The other button works now</color>"); }, 24);
     disabled->SetInteractable(false);
     MakeButton(
         p, "ToggleButton", TL(16, 144, 180, 48), "Toggle 切替",
@@ -143,7 +144,7 @@ void BuildButtons(GameObject* root, Overlay* overlay) {
     Image* groupPanel = MakePanel(p, "GroupPanel", TL(214, 250, 180, 60), Look::Window);
     auto* group = groupPanel->gameObject()->AddComponent<CanvasGroup>();
     MakeButton(
-        groupPanel->gameObject(), "GroupButton", Place{{0, 0}, {-12, -12}, Anchor::Stretch}, "Group α",
+        groupPanel->gameObject(), "GroupButton", Place{{0, 0}, {-12, -12}, Anchor::Stretch}, "Group",
         [status] { status->SetText("group button clicked"); }, 20);
     tween::Fade(group, 0.25f, 1.2f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine);
 
@@ -178,8 +179,7 @@ void BuildButtons(GameObject* root, Overlay* overlay) {
             ->SetEase(Ease::InOutQuad);
         delay += 0.25f;
     }
-    MakeText(p, "GaugeNote", TL(200, 432, 200, 80),
-             "<size=16>horizontal ← →\nvertical ↑ ↓\nradial from top / left</size>", 16, HAlign::Left);
+    MakeText(p, "GaugeNote", TL(200, 486, 194, 28), "radial: from top, from left", 15, HAlign::Left);
 
     Heading(p, "Tweens / トゥイーン", 524);
     Text* title = MakeText(p, "ShakeTarget", TL(16, 560, 378, 34), "<b>Shake me! 揺れる！</b>", 24);
