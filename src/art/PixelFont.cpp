@@ -38,7 +38,11 @@ int PixelTextWidth(std::string_view text, int scale) {
 
 void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel top, Pixel bottom,
                Pixel outline) {
-    Canvas layer(c.width(), c.height());
+    // Lettering goes onto a small layer of its own so the outline passes stay local.
+    const int pad = 3;
+    Canvas layer(PixelTextWidth(text, scale) + 2 * pad, 7 * scale + 2 * pad);
+    const int ox = x, oy = y;
+    x = pad, y = pad;
     int cx = x;
     for (char ch : text) {
         if (const unsigned char* g = Glyph(ch)) {
@@ -58,7 +62,7 @@ void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel 
     // A thick outline so the letters read on any picture: two rings, the outer one darker.
     layer.Outline(outline);
     if (scale >= 2) layer.Outline(Mix(outline, Rgb(0x000000), 0.5f));
-    c.Blit(layer, 0, 0);
+    c.Blit(layer, ox - pad, oy - pad);
 }
 
 } // namespace rw::art
