@@ -40,7 +40,7 @@ GameObject* MakeSprite(Scene& scene, const std::string& name, const std::string&
 void BuildWorld(Scene& scene, MapSceneManager& mgr) {
     GameObject* camObj = scene.Create("Main Camera");
     camObj->tag = "MainCamera";
-    camObj->AddComponent<Camera>()->background = Color::Rgba8(34, 58, 92);
+    camObj->AddComponent<Camera>()->background = Color::Rgba8(29, 79, 151); // the map's open sea
 
     MakeSprite(scene, "WorldMap", "WorldMap/Map", {0, 0}, 0);
     mgr.mapPoints.clear();
