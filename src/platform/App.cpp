@@ -187,7 +187,6 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
         m.surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_ARGB8888);
         if (m.surface) m.sdl = SDL_CreateSoftwareRenderer(m.surface);
     } else {
-        SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
         m.window =
             SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
                              opts_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

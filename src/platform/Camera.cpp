@@ -21,6 +21,10 @@ Rect CurrentArea() {
 }
 } // namespace
 
+Camera::~Camera() {
+    OnDisable();
+}
+
 Camera* Camera::main() {
     return enabledCameras().empty() ? nullptr : enabledCameras().back();
 }

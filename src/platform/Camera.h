@@ -14,13 +14,14 @@ public:
     float orthographicSize = 3.75f; // half the view height in units
     Color background = Color::Rgba8(20, 24, 36);
 
+    ~Camera() override;
     static Camera* main(); // the most recently enabled camera, or nullptr
 
     Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
-    float viewWidth() const;  // world units
+    float viewWidth() const; // world units
     float viewHeight() const { return orthographicSize * 2.f; }
     // World units -> window pixels scale for the current game area.
     float pixelsPerWorldUnit() const;
