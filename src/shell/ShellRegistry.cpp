@@ -49,6 +49,9 @@ void DumpState(nlohmann::ordered_json& out) {
 } // namespace
 
 void RegisterShell() {
+    static bool done = false; // test fixtures may call it once per test
+    if (done) return;
+    done = true;
     // The order in which a fresh managers object receives them.
     Managers::Register<GameMasterManager>("GameMasterManager");
     Managers::Register<AudioManager>("AudioManager");

@@ -1,7 +1,6 @@
 #include "core/state/GameMasterManager.h"
 
 #include "core/rules/WeightedLottery.h"
-#include "platform/Device.h"
 #include "platform/Random.h"
 
 #include <array>
@@ -163,18 +162,6 @@ int GameMasterManager::MovieRewardCoinNum(int lv) {
 
 int GameMasterManager::GetLotteryNo(std::span<const int> weightTable) {
     return WeightedLottery::GetLotteryNo(weightTable);
-}
-
-int GameMasterManager::GetLocalizeCode() const {
-    return Device::Language() == "ja" ? 0 : 1;
-}
-
-std::string GameMasterManager::GetLocalizeText(const std::string& searchKey) {
-    return searchKey;
-}
-
-std::string GameMasterManager::GetLocalizeName(const std::string& searchKey) {
-    return searchKey;
 }
 
 void GameMasterManager::RequestSE(int no) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/master/Localization.h"
+#include "core/master/MasterData.h"
 #include "core/rules/CharacterStats.h"
 #include "core/rules/OptionList.h"
 #include "core/rules/OptionLottery.h"
@@ -14,6 +16,12 @@ namespace rw {
 // scenes share, and the entry point for texts, statistics, option draws and sounds.
 class GameMasterManager : public Singleton<GameMasterManager> {
 public:
+    // The text and experience tables every scene uses; loaded once for the process by
+    // MasterData, so they are reached here rather than copied.
+    const Entity_LocalizeData& localizeData() const { return MasterData::LocalizeTexts(); }
+    const Entity_LocalizeNameData& localizeNameData() const { return MasterData::LocalizeNames(); }
+    const Entity_ExpData& expData() const { return MasterData::ExpTable(); }
+
     int townNo = 1;         // town the player stands in (1-based)
     int stageMode = 0;      // 0 story stage, 1 quest
     int stageNo = 1;        // story stage being played (1-based)
@@ -46,8 +54,8 @@ public:
 
     // Quests: difficulty, names and the draws that turn a bought rumor into a quest.
     static int GetQuestLv(int questNo);
-    std::string GetQuestMapName(int questNo);
-    std::string GetQuestBossName(int questNo, int questBossNo);
+    static std::string GetQuestMapName(int questNo);
+    static std::string GetQuestBossName(int questNo, int questBossNo);
     static int GetCreateQuestNo(int buyNo);
     static int GetCreateBossNo(int questNo);
     static int GetCreateWaveNum(int questNo);
@@ -57,11 +65,16 @@ public:
     // Weighted draw: index i with probability weightTable[i] / sum; -1 when all weights are 0.
     static int GetLotteryNo(std::span<const int> weightTable);
 
-    // ---- Localisation: forwards to the master tables (core/master) ----------------------
+    // ---- Localisation: forwards to core/master -------------------------------------------
     // 0 when the device language is Japanese, 1 otherwise (read on every call).
-    int GetLocalizeCode() const;
-    std::string GetLocalizeText(const std::string& searchKey);
-    std::string GetLocalizeName(const std::string& searchKey);
+    static int GetLocalizeCode() { return Localization::GetLocalizeCode(); }
+    // The text of the key in the device language; a missing key gives the key itself.
+    static std::string GetLocalizeText(const std::string& searchKey) {
+        return Localization::GetLocalizeText(searchKey);
+    }
+    static std::string GetLocalizeName(const std::string& searchKey) {
+        return Localization::GetLocalizeName(searchKey);
+    }
     // ---- end of localisation ------------------------------------------------------------
 
     // ---- Statistics and option lottery: forwards to core/rules ---------------------------
