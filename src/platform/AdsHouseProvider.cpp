@@ -181,6 +181,11 @@ void HouseAdProvider::BuildView() {
     w_->rewardButton = MakeButton(
         w_->video, "AdRewardCloseButton", Place{{-24, -20}, {240, 56}, Anchor::TopRight},
         Pick("報酬を受け取る", "Get reward"), [this] { EndVideo(ShowResult::Finished); }, 24);
+    // The strip never takes a tap meant for the game's own controls below it.
+    std::vector<Graphic*> graphics;
+    w_->banner->GetComponentsInChildren<Graphic>(graphics, true);
+    for (Graphic* g : graphics)
+        g->raycastTarget = false;
     Refresh();
 }
 

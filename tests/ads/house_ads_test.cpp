@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,9 @@ TEST_F(HouseAdsTest, BannerAppearsOnceLoadedAndHides) {
     EXPECT_EQ(strip, nullptr); // inactive while loading
     h.Wait(float(HouseAdProvider::kBannerLoadSeconds));
     ASSERT_NE(Scene::Current().Find("AdBanner"), nullptr);
+    // The strip at the bottom centre lets taps through to the game's controls.
+    ui::Graphic* hit = ui::EventSystem::Raycast({667, 20});
+    EXPECT_TRUE(hit == nullptr || hit->gameObject()->name.rfind("Ad", 0) != 0);
     banner.Hide();
     h.Frames(1);
     EXPECT_EQ(Scene::Current().Find("AdBanner"), nullptr);
