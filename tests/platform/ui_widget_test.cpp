@@ -1,7 +1,10 @@
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Input.h"
+#include "platform/Overlay.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -286,4 +289,65 @@ TEST(UiText, RendersOnceUntilSomethingChanges) {
     EXPECT_GT(t->PreferredSize().y, one.y * 1.5f);
     t->SetText("日本語の文章");
     EXPECT_GT(t->PreferredSize().x, 24.f * 5);
+}
+
+TEST_F(UiInput, TouchesPressButtonsIndependently) {
+    int slash = 0, dashUps = 0;
+    Button* dash = MakeButton(canvas->gameObject(), "DashButton", Place{{-300, 0}, {150, 100}}, "Dash");
+    dash->onPointerUp.AddListener([&] { ++dashUps; });
+    CountingButton(canvas->gameObject(), "SlashButton", Place{{300, 0}, {150, 100}}, &slash);
+    auto touch = [&](PointerPhase ph, Vec2 p, int id) {
+        Rect px = Canvas::CanvasToScreen({p.x, p.y, 0, 0});
+        Input::Pointer(PointerEvent{ph, {px.x, px.y}, 0.f, id});
+        h.Frames(1);
+    };
+    touch(PointerPhase::Down, {367, 375}, 1); // finger 1 holds dash
+    touch(PointerPhase::Down, {967, 375}, 2); // finger 2 taps slash twice
+    touch(PointerPhase::Up, {967, 375}, 2);
+    touch(PointerPhase::Down, {967, 375}, 2);
+    touch(PointerPhase::Up, {967, 375}, 2);
+    EXPECT_TRUE(dash->isPressed());
+    EXPECT_EQ(slash, 2);
+    touch(PointerPhase::Up, {367, 375}, 1);
+    EXPECT_FALSE(dash->isPressed());
+    EXPECT_EQ(dashUps, 1);
+}
+
+TEST_F(UiInput, VisibleBlockingOverlaySwallowsPointers) {
+    int clicks = 0;
+    CountingButton(canvas->gameObject(), "Button", Place{{0, 0}, {200, 100}}, &clicks);
+    GameObject* fader = Scene::Current().Create("Fader");
+    auto* overlay = fader->AddComponent<Overlay>();
+    overlay->blocksInput = true;
+    overlay->color.a = 0.5f;
+    Tap({667, 375});
+    EXPECT_EQ(clicks, 0);
+    overlay->color.a = 0.f;
+    Tap({667, 375});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInput, AnimatorRunsInScaledGameTime) {
+    GameObject* go = Scene::Current().Create("Actor");
+    auto* anim = go->AddComponent<Animator>();
+    int beats = 0;
+    go->AddComponent<Component>()->BindMethod("Beat", [&] { ++beats; });
+    auto set = std::make_shared<AnimationSet>();
+    AnimationClip clip;
+    clip.loop = true;
+    clip.frames.resize(2);
+    clip.frameTimes = {0.25f, 0.25f};
+    clip.events = {{0.25f, "Beat"}};
+    set->clips["Idle"] = clip;
+    anim->SetAnimationSet(set);
+    anim->Play("Idle");
+    Time::timeScale = 0.f;
+    h.Frames(60);
+    EXPECT_EQ(beats, 0);
+    Time::timeScale = 1.f;
+    h.Frames(60); // one second: passes at 0.25, 0.75
+    EXPECT_EQ(beats, 2);
+    go->SetActive(false);
+    h.Frames(60);
+    EXPECT_EQ(beats, 2);
 }

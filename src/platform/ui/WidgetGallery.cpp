@@ -220,7 +220,7 @@ void BuildMotion(GameObject* root, Scene& scene) {
     Image* panel = MakePanel(root, "MotionPanel", TL(890, 456, 236, 278), Look::Panel);
     GameObject* p = panel->gameObject();
     Heading(p, "Printer / 文字送り", 8);
-    Text* talk = MakeText(p, "TalkText", TL(12, 40, 212, 92), "", 18, HAlign::Left);
+    Text* talk = MakeText(p, "TalkText", TL(12, 40, 212, 84), "", 18, HAlign::Left);
     talk->verticalAlignment = VAlign::Top;
     auto* printer = talk->gameObject()->AddComponent<Typewriter>();
     const std::string line =
@@ -235,8 +235,8 @@ void BuildMotion(GameObject* root, Scene& scene) {
 
     // A box running a looping sequence: move and fade together, wait, call back, come back.
     Image* box =
-        MakeImage(p, "SequenceBox", TL(12, 140, 30, 30), Skin::Current().white, Color::Rgba8(255, 120, 90));
-    Text* count = MakeText(p, "SequenceCount", TL(12, 176, 212, 24), "sequence passes: 0", 16, HAlign::Left);
+        MakeImage(p, "SequenceBox", TL(12, 126, 28, 28), Skin::Current().white, Color::Rgba8(255, 120, 90));
+    Text* count = MakeText(p, "SequenceCount", TL(12, 158, 212, 24), "sequence passes: 0", 16, HAlign::Left);
     auto passes = std::make_shared<int>(0);
     auto seq = Sequence::Create(box->gameObject());
     seq->Append(tween::AnchorPosX(box->rectTransform(), 194, 0.7f)->SetEase(Ease::InOutCubic))
@@ -247,8 +247,8 @@ void BuildMotion(GameObject* root, Scene& scene) {
         ->Join(tween::Fade(box, 1.f, 0.7f));
     seq->SetLoops(-1);
     Image* hopper =
-        MakeImage(p, "JumpBox", TL(12, 214, 24, 24), Skin::Current().white, Color::Rgba8(120, 220, 140));
-    tween::AnchorJump(hopper->rectTransform(), {200, -214}, 26, 3, 1.5f)
+        MakeImage(p, "JumpBox", TL(12, 216, 22, 22), Skin::Current().white, Color::Rgba8(120, 220, 140));
+    tween::AnchorJump(hopper->rectTransform(), {200, -216}, 20, 3, 1.5f)
         ->SetLoops(-1, LoopType::Yoyo)
         ->SetEase(Ease::Linear);
     Text* beats = MakeText(p, "BeatText", TL(12, 246, 212, 24), "animation events: 0", 16, HAlign::Left);
