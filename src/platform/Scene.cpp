@@ -28,7 +28,10 @@ PhysicsWorld& Scene::physics() {
 GameObject* Scene::Create(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, name));
     GameObject* raw = objects_.back().get();
-    if (parent) raw->transform.SetParent(parent);
+    if (parent) {
+        raw->transform.SetParent(parent);
+        if (parent->destroyed_) Mark(raw); // made under a dying object (say, in its OnDestroy)
+    }
     return raw;
 }
 
@@ -171,6 +174,9 @@ void Scene::DestroyMarkedNow() {
                 auto& sib = p->transform.children_;
                 sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
             }
+            // A child added after the marking (and so not dying) becomes a root.
+            for (GameObject* ch : o->transform.children_)
+                if (!ch->destroyed_) ch->transform.parent_ = nullptr;
             o->token_.reset(); // handles turn null now, even before the memory goes
             for (auto& c : o->components_)
                 c->token_.reset();

@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include <cstdlib>
+#include <cxxabi.h>
 #include <map>
 #include <typeinfo>
 #include <utility>
@@ -21,6 +23,14 @@ std::map<std::pair<double, long>, Call>& calls() {
     return c;
 }
 long g_seq = 0;
+
+std::string TypeName(const Component& c) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && d ? d : typeid(c).name();
+    std::free(d);
+    return name;
+}
 } // namespace
 
 void Scheduler::Schedule(Weak<Component> target, const std::string& method, float delaySeconds) {
@@ -43,8 +53,8 @@ void Scheduler::RunDue() {
         if (!comp || comp->isDestroyed()) continue;
         if (!comp->CallMethod(call.method)) {
             std::string owner = comp->gameObject() ? comp->gameObject()->name : "?";
-            Log::WarnOnce("Invoke: no method '" + call.method + "' on " + typeid(*comp).name() + " of '" +
-                          owner + "'");
+            Log::WarnOnce("Invoke: no method '" + call.method + "' on " + TypeName(*comp) + " of '" + owner +
+                          "'");
         }
     }
 }
