@@ -345,7 +345,7 @@ std::vector<int16_t> Song::Render() {
     if (drums.size() > 0) {
         drums.Resize(std::max(drums.size(), loop));
         WrapLoop(drums, loop);
-        master.Mix(drums, 0, 0.8f);
+        master.Mix(drums, 0, drumGain_);
     }
     return ToPcm(master, 0.82f, 0.f);
 }

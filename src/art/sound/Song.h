@@ -32,6 +32,7 @@ public:
     // Global effects per group.
     void SetGain(Inst inst, float gain);
     void SetEcho(Inst inst, float delayBeats, float feedback, float mix);
+    void SetDrumGain(float gain) { drumGain_ = gain; }
 
     // Whole loop as 16-bit PCM.
     std::vector<int16_t> Render();
@@ -54,6 +55,7 @@ private:
     int bars_, beatsPerBar_;
     uint32_t seed_;
     int layoutErrors_ = 0;
+    float drumGain_ = 0.8f;
     std::vector<Event> events_;
     Group groups_[11];
 };

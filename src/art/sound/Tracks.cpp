@@ -113,6 +113,9 @@ Song StageBgm1() {
     Arpeggio(s, Inst::Arp, 16, chordsB, "0123012301230123", 4, 0.75f);
     Pads(s, Inst::Pad, 16, chordsB, 4, 0.6f);
     Drums(s, 0, 24, {"x.......x.x.....", "....x.......x...", "x.o.x.o.x.o.x.o.", "....x...x.x.xxxx", ""});
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::Bass, 0.75f);
+    s.SetDrumGain(0.65f);
     return s;
 }
 
@@ -141,6 +144,10 @@ Song StageBgm2() {
         s, 0, 24,
         {"x.....x.x.....x.", "....x.......x..o", "xoxoxoxoxoxoxoxo", "....x...xxx.xxxx", "..........x.x..."},
         0.95f);
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::Brass, 1.8f);
+    s.SetGain(Inst::Bass, 0.7f);
+    s.SetDrumGain(0.55f);
     return s;
 }
 
@@ -177,6 +184,10 @@ Song TownBgm() {
     s.Beat(Drum::Shaker, 0, 24, "oxoxox", 0.8f);
     s.Beat(Drum::Clap, 7, 1, "..x.x.", 0.25f);
     s.Beat(Drum::Clap, 23, 1, "..x.x.", 0.25f);
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::SoftBass, 0.8f);
+    s.SetGain(Inst::Pluck, 1.6f);
+    s.SetGain(Inst::Bell, 2.f);
     return s;
 }
 
@@ -210,6 +221,10 @@ Song BossBgm1() {
         {"x...x...x...x...", "....x.......x...", "..x...x...x...x.", "....x.x.x.xxxxxx", "x.x.x.x........."});
     for (int b = 0; b < 24; b += 4)
         s.Hit(Drum::Timpani, float(b * 4), 0.9f);
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::Brass, 1.8f);
+    s.SetGain(Inst::Bass, 0.7f);
+    s.SetDrumGain(0.55f);
     return s;
 }
 
@@ -252,6 +267,11 @@ Song BossBgm2() {
         {"x..x..x.x..x..x.", "....x.......x...", "xoxoxoxoxoxoxoxo", "....x..xx.xxxxxx", "........x.x.x.x."});
     for (int b = 0; b < 32; b += 4)
         s.Hit(Drum::Timpani, float(b * 4), 1.f);
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::Brass, 1.8f);
+    s.SetGain(Inst::Bass, 0.7f);
+    s.SetGain(Inst::Strings, 1.5f);
+    s.SetDrumGain(0.45f);
     return s;
 }
 
@@ -301,6 +321,10 @@ Song BossBgm3() {
         s.Hit(Drum::Timpani, float(b * 4), 0.9f);
     for (int b = 4; b < 32; b += 8)
         s.Hit(Drum::Crash, float(b * 4), 0.7f);
+    // Mix: the melody in front of the rhythm section.
+    s.SetGain(Inst::Brass, 1.8f);
+    s.SetGain(Inst::Bass, 0.7f);
+    s.SetDrumGain(0.42f);
     return s;
 }
 
