@@ -61,8 +61,7 @@ std::string Resolve(bool bold) {
         return {};
     }
     if (Lower(family) != Lower(Font::kFamily))
-        Log::WarnOnce(std::string("font \"") + Font::kFamily + "\" not installed; using " + family + " (" +
-                      file + ")");
+        Log::WarnOnce(std::string("font \"") + Font::kFamily + "\" not installed; texts use " + family);
     return file;
 }
 

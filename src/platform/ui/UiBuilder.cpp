@@ -165,12 +165,10 @@ Button* MakeButton(GameObject* parent, const std::string& name, const Place& p, 
         b->disabledSprite = skin.buttonDisabled;
     }
     if (onClick) b->onClick.AddListener(std::move(onClick));
-    {
-        Text* t =
-            MakeText(go, "Label", Place{{0, 0}, {-12, -6}, Anchor::Stretch}, label, fontSize, HAlign::Center);
-        t->color = skin.buttonTextColor;
-        t->shadowOffset = 1.5f;
-    }
+    Text* t =
+        MakeText(go, "Label", Place{{0, 0}, {-12, -6}, Anchor::Stretch}, label, fontSize, HAlign::Center);
+    t->color = skin.buttonTextColor;
+    t->shadowOffset = 1.5f;
     b->RefreshLook(true);
     return b;
 }
