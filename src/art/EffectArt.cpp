@@ -42,36 +42,54 @@ HealStyle HealStyleOf(int n) {
 Pic RecoveryFrame(const HealStyle& st, float t, uint32_t seed) {
     Canvas c(64, 64);
     FxColors k = ColorsOf(st.fx, st.tier);
-    float cx = 32, base = 52;
+    float cx = 32, base = 56;
+    // A flat ring spreading at the feet.
     if (st.ring) {
-        float r = 10 + 16 * t;
-        c.Arc(cx, base, r - 2.5f, r, -kPi, kPi, WithAlpha(k.rim, uint8_t(220 * (1 - t))),
-              WithAlpha(k.mid, uint8_t(255 * (1 - t * 0.7f))));
+        float rx = 10 + 14 * t, ry = 3 + 3 * t;
+        uint8_t a = uint8_t(255 * (1 - t * 0.6f));
+        c.FillEllipse(cx, base, rx + 2, ry + 1.5f, WithAlpha(k.rim, a));
+        c.FillEllipse(cx, base, rx, ry, WithAlpha(k.core, a));
+        c.FillEllipse(cx, base, rx - 2, std::max(0.5f, ry - 1.5f), kClear);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float dx = (x + 0.5f - cx) / std::max(1.f, rx - 2),
+                      dy = (y + 0.5f - base) / std::max(0.5f, ry - 1.5f);
+                if (dx * dx + dy * dy < 1) c.Put(x, y, kClear);
+            }
     }
-    // A column of light rising through the body.
-    for (int y = 8; y < 56; ++y) {
-        float fade = std::sin((y - 8) / 48.f * kPi) * (1 - t * 0.6f);
-        for (int x = -7; x <= 7; ++x) {
-            float a = fade * (1 - std::fabs(x) / 8.f) * 0.55f;
-            if (a > Bayer(x + 32, y) * 0.9f) c.Add(int(cx) + x, y, WithAlpha(k.mid, uint8_t(120 * a + 60)));
+    // A column of light rising through the body, brightest in the middle of the effect.
+    float strength = std::sin(std::min(1.f, t * 1.3f + 0.15f) * kPi);
+    for (int y = 6; y < 58; ++y) {
+        float fade = std::sin((y - 6) / 52.f * kPi) * strength;
+        for (int x = -9; x <= 9; ++x) {
+            float a = fade * (1 - std::fabs(float(x)) / 10.f);
+            if (a > Bayer(x + 32, y) * 0.8f + 0.1f)
+                c.Add(int(cx) + x, y,
+                      WithAlpha(std::fabs(float(x)) < 3 ? k.core : k.mid, uint8_t(110 + 120 * a)));
         }
     }
     Dice d(seed);
-    for (int i = 0; i < 5 + 2 * st.tier; ++i) {
-        float px = cx + d.Range(-16.f, 16.f), py = base - 4 - std::fmod(d.Range(0.f, 40.f) + t * 36, 44.f);
+    for (int i = 0; i < 6 + 2 * st.tier; ++i) {
+        float px = cx + d.Range(-17.f, 17.f), py = base - 4 - std::fmod(d.Range(0.f, 44.f) + t * 40, 50.f);
         if (st.cross && i % 2 == 0) {
+            c.FillRect(int(px) - 2, int(py) - 4, 5, 9, k.rim);
+            c.FillRect(int(px) - 4, int(py) - 2, 9, 5, k.rim);
             c.FillRect(int(px) - 1, int(py) - 3, 3, 7, k.core);
             c.FillRect(int(px) - 3, int(py) - 1, 7, 3, k.core);
-            c.StrokeRect(int(px) - 2, int(py) - 4, 5, 9, k.rim);
         } else if (st.leaves && i % 3 == 1) {
-            c.ShadedPolygon({{px - 3, py + 2}, {px, py - 3}, {px + 3, py + 1}}, MakeRamp(Rgb(0x70e070)));
+            Canvas leaf(9, 9);
+            leaf.ShadedPolygon({{1, 7}, {4, 1}, {8, 5}}, MakeRamp(Rgb(0x70e070)));
+            leaf.Outline();
+            c.Blit(leaf, int(px) - 4, int(py) - 4);
         } else if (st.sparks && i % 3 == 2) {
-            Bolt(c, px + 2, py - 5, px - 2, py + 5, ColorsOf(Fx::Thunder), seed + i, 0.8f);
+            Bolt(c, px + 2, py - 6, px - 2, py + 6, ColorsOf(Fx::Thunder), seed + i, 1.f);
         } else {
-            Sparkles(c, px, py, 3, t, k, seed + i, 1);
+            Spark(c, px, py, 3.f, k);
         }
     }
-    return MakePic(c, 32, 32, false);
+    // The object is placed about the hero's head height: the pivot sits high in the picture so
+    // the column reaches down to the feet.
+    return MakePic(c, 32, 16, false);
 }
 
 ClipDef RecoveryClip(const std::string& name, const HealStyle& st) {
@@ -137,24 +155,29 @@ Pic CutinFrame(bool player, float slide) {
     c.FillRect(0, H - 9, W, 2, Rgb(0xffffff));
     if (player) {
         // The hero's face close up: a bust at four times the figure's size.
-        Canvas bust(60, 60);
+        Canvas bust(110, 62);
         HumanLook look = HeroLook();
         look.scale = 2.4f;
         HumanPose p;
-        p.armF = 2.6f, p.elbowF = 0.3f, p.weaponAngle = 2.8f, p.flutter = slide * 3;
-        DrawHuman(bust, 26, 150, look, p);
+        p.lean = 0.15f, p.armF = 2.5f, p.elbowF = 0.4f, p.weaponAngle = 2.6f, p.flutter = slide * 3;
+        DrawHuman(bust, 48, 108, look, p);
         bust.Outline();
-        c.Blit(bust, int(70 + off * 0.8f), 10);
+        c.Blit(bust, int(60 + off * 0.8f), 9);
     } else {
         // A glaring pair of eyes in the dark.
-        Canvas eyes(120, 60);
+        Canvas eyes(150, 62);
+        eyes.FillRect(0, 14, 150, 34, WithAlpha(Rgb(0x100008), 170));
         for (int e = 0; e < 2; ++e) {
-            float ex = 35 + e * 46;
-            eyes.FillPolygon({{ex - 18, 30}, {ex + 16, 22}, {ex + 18, 32}, {ex - 14, 38}}, Rgb(0xffe040));
-            eyes.FillEllipse(ex + 2, 31, 4, 7, Rgb(0x200408));
+            float ex = 40 + e * 70;
+            float dir = e ? -1.f : 1.f; // both brows slant down towards the nose
+            eyes.FillPolygon({{ex - 24, 30 - 6 * dir}, {ex + 22, 24 + 6 * dir}, {ex + 24, 34}, {ex - 20, 40}},
+                             Rgb(0xffd830));
+            eyes.FillPolygon({{ex - 14, 32}, {ex + 14, 30}, {ex + 12, 36}, {ex - 12, 38}}, Rgb(0xff8020));
+            eyes.FillEllipse(ex + 2, 33, 4, 9, Rgb(0x200408));
+            eyes.Put(int(ex), 29, Rgb(0xffffff));
         }
         eyes.Outline(Rgb(0x200408));
-        c.Blit(eyes, int(100 + off * 0.8f), 10);
+        c.Blit(eyes, int(90 + off * 0.8f), 9);
     }
     return MakePic(c, W / 2.f, H / 2.f, false);
 }

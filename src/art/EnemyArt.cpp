@@ -199,7 +199,58 @@ void DrawBug(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     }
 }
 
+void DrawMushroom(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
+    float s = L.s;
+    float squash = p.squash * 3 * s;
+    Ramp stalk = MakeRamp(Rgb(0xe8dcc0));
+    c.ShadedCapsule(fx, fy - 2 * s, fx + p.lean * 0.2f, fy - 11 * s + squash, 4.f * s, stalk);
+    float cx = fx + p.lean * 0.4f, cy = fy - 14 * s + squash - p.lift;
+    c.ShadedEllipse(cx, cy, 13 * s, 8 * s, L.body);
+    c.FillRect(int(cx - 13 * s), int(cy + 1), int(26 * s) + 1, int(8 * s), kClear);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            float dx = (x + 0.5f - cx) / (13 * s), dy = (y + 0.5f - cy) / (8 * s);
+            if (y > cy && y < cy + 2 * s && dx * dx < 1) c.Put(x, y, L.body[1]);
+            (void)dy;
+        }
+    for (int i = 0; i < 4; ++i)
+        c.ShadedEllipse(cx - 8 * s + i * 5 * s, cy - 3 * s - (i % 2) * 2 * s, 1.8f * s, 1.5f * s,
+                        MakeRamp(Rgb(0xf4ecd8)));
+    Eye(c, fx + 1.5f * s, fy - 7 * s + squash, 1.4f * s, L, true);
+    Eye(c, fx + 4.5f * s, fy - 7 * s + squash, 1.2f * s, L, true);
+    c.FillEllipse(fx + 3 * s, fy - 4 * s + squash, 2 * s, 0.6f * s + p.open * 1.5f * s, Rgb(0x402018));
+    if (L.element == 6) Bubbles(c, cx, cy - 8 * s, 10 * s, p.phase / 6.f, ColorsOf(Fx::Poison), 21, 4);
+}
+
+void DrawTreant(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
+    float s = L.s;
+    Ramp bark = MakeRamp(Rgb(0x7a5434)), leaf = L.body;
+    float sway = std::sin(p.phase) * 1.5f * s + p.lean * 0.3f;
+    for (int i = -2; i <= 2; ++i)
+        c.ShadedCapsule(fx + i * 2 * s, fy - 6 * s, fx + i * 6 * s, fy - 0.5f, 2.f * s, bark);
+    c.ShadedPolygon({{fx - 7 * s, fy - 2 * s},
+                     {fx - 5 * s + sway, fy - 30 * s},
+                     {fx + 5 * s + sway, fy - 30 * s},
+                     {fx + 7 * s, fy - 2 * s}},
+                    bark);
+    // Branch arms reaching forward for the blow.
+    float reach = p.open * 8 * s;
+    c.ShadedCapsule(fx + 4 * s + sway, fy - 22 * s, fx + 14 * s + reach, fy - 26 * s + reach * 0.6f, 2.f * s,
+                    bark);
+    c.ShadedCapsule(fx - 4 * s + sway, fy - 22 * s, fx - 13 * s, fy - 30 * s, 1.8f * s, bark);
+    c.ShadedEllipse(fx + sway, fy - 36 * s, 14 * s, 10 * s, leaf);
+    c.ShadedEllipse(fx - 9 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
+    c.ShadedEllipse(fx + 10 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
+    // A face in the bark.
+    c.FillEllipse(fx + 1 * s + sway * 0.6f, fy - 20 * s, 1.6f * s, 1.2f * s, L.eye[3]);
+    c.FillEllipse(fx + 4.5f * s + sway * 0.6f, fy - 20 * s, 1.4f * s, 1.1f * s, L.eye[3]);
+    c.FillEllipse(fx + 3 * s + sway * 0.6f, fy - 14 * s, 2.5f * s, 1 * s + p.open * 2 * s, Rgb(0x2a1408));
+    if (L.boss) Crown(c, fx + sway, fy - 45 * s, 5 * s);
+}
+
 void DrawPlant(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
+    if (L.v & 8) return DrawTreant(c, fx, fy, L, p);
+    if (L.v & 4) return DrawMushroom(c, fx, fy, L, p);
     float s = L.s;
     Ramp stem = MakeRamp(Rgb(0x3a9a40));
     if (L.element == 6) stem = MakeRamp(Rgb(0x5a8a30));
@@ -275,12 +326,17 @@ void DrawUndead(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
         return;
     }
     HumanLook h;
-    h.skeleton = true;
+    h.skeleton = !(L.v & 16);
+    if (L.v & 16) { // mummy: bandage-wrapped, arms stretched forward
+        h.skin = h.top = h.legs = h.boots = MakeRamp(Rgb(0xd8c8a0));
+        h.hair_ = HairStyle::Bald;
+        h.weapon = Weapon::None;
+    }
     h.scale = s * 0.95f;
     h.metal = MakeRamp(Rgb(0x9a9080));
     h.accent = L.accent;
     h.top = L.body2;
-    h.weapon = (L.v & 2) ? Weapon::Axe : Weapon::Sword;
+    if (h.skeleton) h.weapon = (L.v & 2) ? Weapon::Axe : Weapon::Sword;
     h.shield = L.v & 4;
     if (L.v & 8) h.head = Headwear::Hood, h.robe = true, h.weapon = Weapon::Staff, h.weaponTip = L.eye;
     if (L.boss) h.head = Headwear::Crown, h.cape = true;
@@ -293,7 +349,15 @@ void DrawUndead(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     q.weaponAngle = 2.4f - p.open * 1.6f;
     q.armB = -0.3f, q.elbowB = 0.5f;
     q.flutter = p.phase;
+    if (L.v & 16) q.armF = 1.5f + p.open * 0.3f, q.elbowF = 0.f, q.armB = 1.3f, q.elbowB = 0.f;
     DrawHuman(c, fx, fy - p.lift, h, q);
+    if (L.v & 16) { // wrappings and glowing eyes
+        for (int k = 0; k < 6; ++k) {
+            float y = fy - 6 * s - k * 5 * s;
+            c.Line(fx - 4 * s, y, fx + 4 * s, y - 1.5f * s, WithAlpha(Rgb(0x9a8860), 200));
+        }
+        c.Glow(fx + 3 * s, fy - 36 * s, 4 * s, WithAlpha(L.eye[3], 200));
+    }
 }
 
 void DrawGolem(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
@@ -436,17 +500,37 @@ void DrawMage(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     if (L.boss) c.Glow(fx, fy - 20 * L.s, 22 * L.s, WithAlpha(L.eye[2], 50));
 }
 
+// A bat-like wing: an arm up to the wrist, fingers fanning back, membrane scalloped between.
+void Wing(Canvas& c, float rx, float ry, float s, float flap, const Ramp& membrane, const Ramp& bone) {
+    P2 wrist{rx - 4 * s, ry - 26 * s - flap * 8 * s};
+    P2 tips[3] = {{rx - 24 * s, ry - 22 * s - flap * 7 * s},
+                  {rx - 22 * s, ry - 10 * s - flap * 3 * s},
+                  {rx - 13 * s, ry - 2 * s}};
+    std::vector<P2> poly = {{rx, ry}, wrist, tips[0]};
+    for (int i = 1; i < 3; ++i) {
+        P2 a = tips[i - 1], b = tips[i];
+        // The membrane sags towards the wrist between two fingers.
+        poly.push_back({(a.x + b.x) / 2 + (wrist.x - (a.x + b.x) / 2) * 0.3f,
+                        (a.y + b.y) / 2 + (wrist.y - (a.y + b.y) / 2) * 0.3f});
+        poly.push_back(b);
+    }
+    poly.push_back({rx - 4 * s, ry + 1 * s});
+    c.ShadedPolygon(poly, membrane);
+    c.ShadedCapsule(rx, ry, wrist.x, wrist.y, 1.4f * s, bone);
+    for (auto& t : tips)
+        c.Line(wrist.x, wrist.y, t.x, t.y, bone[1]);
+    Horn(c, wrist.x, wrist.y, 3 * s, -0.3f, MakeRamp(Rgb(0xf0e8d0)));
+}
+
 void DrawDragon(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     float s = L.s;
     float bx = fx - 2 * s + p.lean * 0.3f, by = fy - 14 * s - p.lift;
     float flap = std::sin(p.phase * 1.5f) * 0.5f + 0.5f + p.open * 0.3f;
     Ramp wing = L.body2;
-    // Far wing.
-    c.ShadedPolygon({{bx - 2 * s, by - 6 * s},
-                     {bx - 10 * s, by - 26 * s - flap * 8 * s},
-                     {bx - 20 * s, by - 18 * s - flap * 6 * s},
-                     {bx - 14 * s, by - 4 * s}},
-                    wing);
+    Ramp farWing = wing;
+    for (int i = 4; i > 0; --i)
+        farWing.c[i] = wing.c[i - 1];
+    Wing(c, bx + 4 * s, by - 6 * s, s * 0.85f, flap * 0.8f, farWing, L.body);
     // Tail.
     c.ShadedCapsule(bx - 10 * s, by + 2 * s, bx - 20 * s, by + 6 * s, 3.5f * s, L.body);
     c.ShadedCapsule(bx - 20 * s, by + 6 * s, bx - 28 * s, by + 2 * s + std::sin(p.phase) * 2 * s, 2.f * s,
@@ -479,13 +563,7 @@ void DrawDragon(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     Horn(c, hx - 3 * s, hy - 4 * s, 8 * s, -0.9f, MakeRamp(Rgb(0xf0e8d0)));
     Horn(c, hx, hy - 4 * s, 6 * s, -0.5f, MakeRamp(Rgb(0xf0e8d0)));
     Eye(c, hx + 2 * s, hy - 1 * s, 1.6f * s, L, true);
-    // Near wing.
-    c.ShadedPolygon({{bx + 2 * s, by - 6 * s},
-                     {bx - 2 * s, by - 30 * s - flap * 8 * s},
-                     {bx - 14 * s, by - 22 * s - flap * 6 * s},
-                     {bx - 8 * s, by - 4 * s}},
-                    wing);
-    c.Line(bx + 2 * s, by - 6 * s, bx - 2 * s, by - 30 * s - flap * 8 * s, wing[0]);
+    Wing(c, bx, by - 4 * s, s, flap, wing, L.body);
     if (L.boss) Crown(c, hx - 2 * s, hy - 6 * s, 4 * s);
 }
 
@@ -558,6 +636,15 @@ Look MakeLook(int no, const EnemySpec& spec) {
     L.element = spec.element;
     Dice d(Hash("Enemy" + std::to_string(no)));
     L.v = d.Next();
+    // Variant bits chosen to fit the roster's names (hornets fly with stingers, treants are
+    // trees, the lich wears a hood); the rest keep their drawn bits.
+    static const std::pair<int, uint32_t> named[] = {
+        {2, 2},  {3, 0},  {5, 0},  {6, 1},  {7, 11}, {8, 4},   {9, 8},  {10, 2}, {11, 11},
+        {14, 3}, {15, 4}, {17, 2}, {19, 6}, {22, 8}, {23, 16}, {25, 0}, {30, 1}, {36, 1},
+        {44, 4}, {45, 8}, {47, 3}, {50, 1}, {54, 3}, {55, 8},  {57, 8}, {58, 1}, {63, 1},
+    };
+    for (auto& [n, bits] : named)
+        if (n == no) L.v = bits;
     Pixel base = ElementBase(spec.element, FamilyBase(spec.family));
     // Each number gets its own hue and brightness within its family's colour.
     float h, sat, val;
@@ -574,7 +661,7 @@ Look MakeLook(int no, const EnemySpec& spec) {
     if (spec.element == 3) L.accent = MakeRamp(Rgb(0x80e0ff));
     L.eye = MakeRamp(spec.element ? ElementBase(spec.element, Rgb(0xffffff)) : Hsv(h + 180, 0.8f, 0.9f));
     if (spec.family == Family::Golem && spec.element == 0) L.accent = MakeRamp(Rgb(0x70d0ff));
-    L.s = (spec.boss ? 1.6f : 1.0f) * d.Range(0.9f, 1.08f);
+    L.s = (spec.boss ? 2.0f : 1.3f) * d.Range(0.92f, 1.06f);
     if (spec.boss && (spec.family == Family::Dragon || spec.family == Family::Golem)) L.s *= 1.1f;
     return L;
 }
@@ -585,7 +672,7 @@ struct Stage {
 };
 
 Stage StageFor(const Look& L) {
-    return L.boss ? Stage{200, 150, 70, 144} : Stage{128, 96, 44, 90};
+    return L.boss ? Stage{240, 176, 86, 170} : Stage{150, 110, 52, 104};
 }
 
 Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uint32_t seed = 0) {
@@ -600,7 +687,7 @@ Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uin
     body.Outline();
     c.Blit(body, 0, 0);
     // The hero stands about 66 logical pixels ahead of the enemy.
-    float hx = st.fx + 60 + (L.boss ? 18 : 0), hy = st.fy - 16;
+    float hx = st.fx + 26 * L.s + 40, hy = st.fy - 16;
     if (p.glow > 0) Sparkles(c, st.fx, st.fy - 18 * L.s, 18 * L.s, p.glow, k, seed, 6);
     switch (fxKind) {
     case 1:

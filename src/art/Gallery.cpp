@@ -63,7 +63,7 @@ Canvas AnimationSheet(const AnimDef& anim, int cell, Pixel background) {
         for (size_t f = 0; f < clip.frames.size(); ++f) {
             const Pic& p = clip.frames[f];
             Canvas pic(p.image);
-            int px = labelW + int(f) * cell + cell / 3 - int(p.pivotX * pic.width());
+            int px = labelW + int(f) * cell + cell / 2 - int(p.pivotX * pic.width());
             int py = baseY - int((1.f - p.pivotY) * pic.height());
             s.FillRect(labelW + int(f) * cell, baseY, cell, 1, Mix(background, Rgb(0xffffff), 0.25f));
             s.Blit(pic, px, py);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -122,6 +123,28 @@ TEST(ArtCatalog, EveryEnemyTemplateHasItsAnimationAndBossLook) {
         ASSERT_TRUE(BuildAnimation("Animations/Enemy" + std::to_string(id))) << f.path();
         // Bosses must be drawn larger: the template's boss flag and the art agree.
         EXPECT_EQ(EnemySpecOf(id).boss, j->value("boss", false)) << "enemy " << id;
+        ++seen;
+    }
+    EXPECT_EQ(seen, kEnemyCount);
+}
+
+// The roster document names each enemy's family, element and boss flag; the art draws them so.
+TEST(ArtCatalog, EnemyLooksFollowTheRoster) {
+    std::ifstream in(fs::path(ContentRoot()) / "BALANCE.md");
+    if (!in) GTEST_SKIP() << "no roster";
+    std::regex row(R"(^\| (\d+) \| [^|]+\| (\w+) \| (\w+) \| (yes)? *\|)");
+    const std::map<std::string, int> elements = {
+        {"none", 0}, {"fire", 1}, {"thunder", 2}, {"water", 3}, {"poison", 6}};
+    int seen = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, row)) continue;
+        int no = std::stoi(m[1]);
+        auto spec = EnemySpecOf(no);
+        EXPECT_EQ(FamilyName(spec.family), m[2].str()) << "enemy " << no;
+        ASSERT_TRUE(elements.count(m[3].str())) << line;
+        EXPECT_EQ(spec.element, elements.at(m[3].str())) << "enemy " << no;
+        EXPECT_EQ(spec.boss, m[4].matched) << "enemy " << no;
         ++seen;
     }
     EXPECT_EQ(seen, kEnemyCount);

@@ -120,8 +120,8 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
                  t += len > 1.f ? 0.f : 0.28f;
              }
              for (int m : {48, 51, 55})
-                 RenderNote(b, Inst::Strings, t, 1.2f, MidiToHz(float(m)), 0.6f, n);
-             RenderDrum(b, Drum::Timpani, t, 0.7f, n);
+                 RenderNote(b, Inst::Strings, t, 1.2f, MidiToHz(float(m)), 0.3f, n);
+             RenderDrum(b, Drum::Timpani, t, 0.35f, n);
          }},
         // Coin: the classic two-step bright chime, with a bell partial on top.
         {"coinget",
