@@ -130,6 +130,11 @@ def document(enemy_rows, item_rows, drop_plan):
             cells.append(f"{j + 1} | {iname[j][0]}")
         w("| " + " | ".join(cells) + " |")
     w("")
+    w("## Townsfolk talk rows\n")
+    w("Talk number = row of the talk table. Seven people per town: Hearthvale 1-7, Greenmoor 8-14, "
+      "Sandhaven 15-21, Frostgate 22-28. In each town the first five are the shopkeepers (after-talk "
+      "event 1 provisions, 2 item box, 3 rumor shop, 4 collection book, 5 status reset, in that "
+      "order); the last two are townsfolk with advice for the stages near that town.\n")
     w("## Enemy attacks (suggested use)\n")
     w("Attack patterns live in the enemy templates. The attack names (\"EnemySkill\" + number) are "
       "written for these uses: 1-4 plain named blows (early), 5/7/9/11 poison, 6/8/10/12/13 "
