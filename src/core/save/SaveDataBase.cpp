@@ -195,6 +195,10 @@ bool SaveDataBase::Deserialize(const std::string& bytes,
 
 bool SaveDataBase::Save() const {
     const std::string file = FilePath();
+    if (saveBlocked_) {
+        Log::WarnOnce("Save skipped: " + file + " is damaged and could not be moved aside");
+        return false;
+    }
     const std::string temp = file + ".tmp";
     std::error_code ec;
     if (!path_.empty()) fs::create_directories(path_, ec);
@@ -230,6 +234,7 @@ bool SaveDataBase::Save() const {
 SaveDataBase::LoadResult SaveDataBase::Load() {
     const std::string file = FilePath();
     std::error_code ec;
+    saveBlocked_ = false;
     if (!fs::exists(file, ec)) {
         saveDictionary_.clear();
         return LoadResult::NoFile;
@@ -254,12 +259,20 @@ void SaveDataBase::MoveAside(const std::string& reason) {
     for (int n = 2; fs::exists(aside, ec); ++n)
         aside = file + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
     fs::rename(file, aside, ec);
-    if (ec)
+    if (ec) { // a copy keeps the evidence just as well
+        std::error_code copyEc;
+        if (fs::copy_file(file, aside, copyEc)) ec.clear();
+    }
+    if (ec) {
+        // The next save would destroy the only copy of the old progress: keep it instead.
+        saveBlocked_ = true;
         Log::Error("Save file " + file + " is damaged (" + reason + ") and could not be moved aside (" +
-                   ec.message() + "); starting with an empty store");
-    else
-        Log::Error("Save file " + file + " is damaged (" + reason + "); moved it to " + aside +
-                   " and started with an empty store");
+                   ec.message() + "); starting with an empty store, saving is off for this run");
+        return;
+    }
+    saveBlocked_ = false;
+    Log::Error("Save file " + file + " is damaged (" + reason + "); moved it to " + aside +
+               " and started with an empty store");
 }
 
 } // namespace rw

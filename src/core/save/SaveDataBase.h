@@ -30,6 +30,7 @@ public:
     // Writes the whole store: a temporary file in the same directory, flushed to disk, then
     // renamed over the old file, so a failed write never costs the previous save. Returns
     // false (logged) when the file could not be written; the old file is then untouched.
+    // Refused while a damaged file could not be moved aside, so it is never overwritten.
     bool Save() const;
     // Replaces the store with the file's content. A file that cannot be read, decoded,
     // deciphered or parsed, or that repeats a key, is moved aside as
@@ -48,6 +49,7 @@ private:
     std::string path_;
     std::string fileName_;
     std::vector<std::pair<std::string, std::string>> saveDictionary_;
+    bool saveBlocked_ = false;
 };
 
 } // namespace rw
