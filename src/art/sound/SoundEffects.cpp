@@ -115,7 +115,8 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
              float t = 0.f;
              for (int i = 0; i < 7; ++i) {
                  float len = i == 6 ? 1.2f : 0.26f;
-                 RenderNote(b, Inst::Square, t, len * 0.9f, MidiToHz(float(line[i])), 0.9f, n);
+                 RenderNote(b, Inst::Square, t, len * 0.9f, MidiToHz(float(line[i])), i == 6 ? 0.9f : 1.4f,
+                            n);
                  RenderNote(b, Inst::Pad, t, len, MidiToHz(float(line[i] - 12)), 0.8f, n);
                  t += len > 1.f ? 0.f : 0.28f;
              }
