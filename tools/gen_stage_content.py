@@ -99,39 +99,84 @@ def boss_set():
     return bosses
 
 
-def attack_pattern(rng, e, t, is_boss):
-    """A repeating attack list that grows in variety and danger with the enemy's stage level."""
+def load_roster():
+    """Family, element, boss flag and stage level per enemy from the roster of BALANCE.md."""
+    roster = {}
+    path = os.path.join(CONTENT, "BALANCE.md")
+    if not os.path.exists(path):
+        return roster
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) >= 8 and cells[0].isdigit() and cells[2] and cells[3] in ("none", "poison", "fire", "thunder", "water"):
+                try:
+                    level = float(cells[5])
+                except ValueError:
+                    continue
+                roster[int(cells[0])] = {"family": cells[2], "element": cells[3], "boss": cells[4] == "yes", "level": level}
+    return roster
+
+
+ELEMENT_NAMED = {"fire": [16, 18, 21], "thunder": [22, 24], "water": [15, 23, 25], "poison": NAMED_POISON}
+ELEMENT_SKILL = {"fire": [32, 33], "thunder": [29, 30, 35], "water": [34], "poison": [27, 31], "none": [27, 31, 36]}
+LATE_NAMED = [39, 40, 44, 46, 47, 49, 51, 52]
+
+
+def attack_pattern(rng, e, t, is_boss, info):
+    """A repeating attack list: named attacks of the enemy's element and tier, plain blows
+    between them, and for bosses skills with cut-in; fixed-damage blows only late."""
+    element = info.get("element", "none")
+    family = info.get("family", "")
+    if t <= 5:
+        named = NAMED_EARLY[:]
+        if element == "poison":
+            named = NAMED_POISON
+        elif family in ("Spirit", "Golem", "Mage"):
+            named = NAMED_EARLY + NAMED_PARALYSIS[:2]
+    elif t < 18:
+        named = ELEMENT_NAMED.get(element, NAMED_STRONG) + NAMED_STRONG[:2]
+        if family in ("Spirit", "Mage"):
+            named = named + NAMED_PARALYSIS[2:]
+    else:
+        named = LATE_NAMED + ELEMENT_NAMED.get(element, [])
+        if t >= 21 and (is_boss or e >= 60):
+            named = named + NAMED_FIXED
     if not is_boss:
         if t <= 3:
-            return [PLAIN, PLAIN, rng.choice(NAMED_EARLY)]
-        if t <= 7:
-            return [PLAIN, rng.choice(NAMED_EARLY), PLAIN, rng.choice(NAMED_POISON + NAMED_PARALYSIS)]
-        if t <= 14:
-            return [PLAIN, rng.choice(NAMED_STRONG), PLAIN, rng.choice(NAMED_ELEMENT + NAMED_POISON)]
-        if t <= 20:
-            return [PLAIN, rng.choice(NAMED_ELEMENT), rng.choice(NAMED_PARALYSIS + NAMED_POISON), PLAIN,
-                    rng.choice(NAMED_STRONG)]
-        return [PLAIN, rng.choice(NAMED_LATE), PLAIN, rng.choice(NAMED_ELEMENT), rng.choice(NAMED_LATE)]
-    # Bosses: a named attack, a skill with cut-in, and from the middle of the story fixed-damage
-    # blows that ignore defence.
-    if t <= 4:
-        return [PLAIN, rng.choice(NAMED_EARLY), PLAIN, rng.choice([27, 36])]
-    if t <= 9:
-        return [PLAIN, rng.choice(NAMED_POISON + NAMED_PARALYSIS), rng.choice(NAMED_STRONG), rng.choice(SKILL_MID)]
-    if t <= 16:
-        return [PLAIN, rng.choice(NAMED_ELEMENT), rng.choice(SKILL_MID), PLAIN, rng.choice(NAMED_STRONG),
-                rng.choice(SKILL_MID)]
-    if t <= 20:
-        return [PLAIN, rng.choice(NAMED_LATE), rng.choice(SKILL_FIXED), rng.choice(NAMED_ELEMENT), PLAIN,
-                rng.choice(SKILL_MID)]
-    pattern = [PLAIN, rng.choice(NAMED_LATE), rng.choice(SKILL_LATE), rng.choice(NAMED_FIXED), PLAIN,
-               rng.choice(SKILL_MID)]
-    if e == 70:
-        pattern.append(SKILL_FINAL)
+            return [PLAIN, PLAIN, rng.choice(named)]
+        return [PLAIN, rng.choice(named), PLAIN, rng.choice(named)]
+    skills = ELEMENT_SKILL.get(element, ELEMENT_SKILL["none"])[:]
+    if t >= 18:
+        skills += SKILL_FIXED
+    if t >= 21:
+        skills += [37, 48, 50]
+    pattern = [PLAIN, rng.choice(named), rng.choice(skills)]
+    if t > 4:
+        pattern += [PLAIN, rng.choice(named), rng.choice(skills)]
+    if e == 70:  # the last quest boss ends its long pattern with the two finishers
+        pattern += [PLAIN, rng.choice(named), 53, PLAIN, 42]
     return pattern
 
 
-# ---------------------------------------------------------------------------------------------
+def load_enemy_drops():
+    """Item numbers each enemy drops: the item keys of its enemy-table row."""
+    path = os.path.join(CONTENT, "master", "Entity_EnemyData_Normal.json")
+    items = os.path.join(CONTENT, "master", "Entity_ItemData.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            enemies = json.load(f)["sheets"][0]["list"]
+        with open(items, encoding="utf-8") as f:
+            by_key = {r["ItemName"]: i + 1 for i, r in enumerate(json.load(f)["sheets"][0]["list"])}
+    except (OSError, ValueError, KeyError, IndexError):
+        return {}
+    drops = {}
+    for i, row in enumerate(enemies):
+        nos = [by_key[k.strip()] for k in str(row.get("DropItems", "")).split(",") if k.strip() in by_key]
+        if nos:
+            drops[i + 1] = nos
+    return drops
+
+
 def load_items():
     """(item number, rarity, drop level) of every item of the master item table, or a fallback."""
     master = os.path.join(CONTENT, "master")
@@ -176,16 +221,25 @@ def write(rel, obj):
 def gen_enemies(rng, items):
     tier = enemy_tier()
     bosses = boss_set()
+    roster = load_roster()
+    drops = load_enemy_drops()
+    rarity = {it[0]: it[1] for it in items}
+    weights = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
     for e in range(1, 71):
-        t = tier[e]
-        is_boss = e in bosses
-        nos, table = drop_list(rng, items, t, is_boss)
+        info = roster.get(e, {})
+        t = int(info.get("level", tier[e]))
+        is_boss = info.get("boss", e in bosses)
+        if e in drops:
+            nos = drops[e]
+            table = [weights.get(rarity.get(n, 1), 10) for n in nos]
+        else:
+            nos, table = drop_list(rng, items, t, is_boss)
         write(f"EnemyObjects/Enemy{e}", {
             "enemyId": e,
             "boss": is_boss,
             "enemyAttackTime": round((2.2 if is_boss else 2.8) - min(t, 25) * 0.02, 2),
             "initEnemyAttackMaxTime": 1.4,
-            "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss),
+            "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss, info),
             "dropItemNos": nos,
             "dropItemWeightTable": table,
         })

@@ -1,0 +1,214 @@
+#include "core/master/MasterData.h"
+#include "core/save/ItemData.h"
+#include "core/save/QuestData.h"
+#include "platform/Time.h"
+#include "stage/skill/SkillCoolTime.h"
+#include "stage_test_support.h"
+
+namespace rw::stagetest {
+namespace {
+
+class RewardsTest : public StageSceneTest {
+protected:
+    static bool HasExpTable() { return MasterData::NextExp(1) > 0 && MasterData::NextExp(2) > 0; }
+    void Enter(int stageNo) {
+        EnterStage(stageNo);
+        harness->Frames(1);
+    }
+};
+
+TEST_F(RewardsTest, ExactlyEnoughExperienceRaisesOneLevelAndOpensTheWindow) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(1);
+    const int next = MasterData::NextExp(1);
+    stage()->BattleEndPhase(next, false);
+    EXPECT_EQ(stage()->playerLv, 2);
+    EXPECT_EQ(stage()->playerExp, 0);
+    EXPECT_EQ(SaveData::GetInt("PLAYERLV", 1), 2);
+    EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 5);
+    EXPECT_EQ(Text(stage()->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n1 -> 2");
+    EXPECT_EQ(Text(stage()->lvUpPointValueText), "5");
+    EXPECT_FALSE(Visible(stage()->lvUpPanel));
+    harness->Wait(1.1f);
+    EXPECT_TRUE(Visible(stage()->lvUpPanel));
+    EXPECT_TRUE(stage()->atkSkillCoolTime[0]->isStop);
+}
+
+TEST_F(RewardsTest, TwoLevelsAtOnceGrantTenPointsAndShowTheNewLevelMinusOne) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(1);
+    SaveData::SetInt("STATUSPOINT", 2);
+    Enter(1);
+    stage()->BattleEndPhase(MasterData::NextExp(1) + MasterData::NextExp(2) + 3, false);
+    EXPECT_EQ(stage()->playerLv, 3);
+    EXPECT_EQ(stage()->playerExp, 3);
+    EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 12); // unspent points carry over
+    EXPECT_EQ(Text(stage()->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n2 -> 3");
+}
+
+TEST_F(RewardsTest, AllocationInTheWindowIsSavedByDone) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(1);
+    stage()->BattleEndPhase(MasterData::NextExp(1), false);
+    harness->Wait(1.1f);
+    ASSERT_TRUE(harness->Click("LvUpIncrease1"));
+    ASSERT_TRUE(harness->Click("LvUpIncrease1"));
+    ASSERT_TRUE(harness->Click("LvUpIncrease4"));
+    ASSERT_TRUE(harness->Click("LvUpDecrease2")); // nothing on VIT: no change
+    EXPECT_EQ(Text(stage()->lvUpPointSetText[0]), "2");
+    EXPECT_EQ(Text(stage()->lvUpPointValueText), "2");
+    se.clear();
+    ASSERT_TRUE(harness->Click("LvUpDoneButton"));
+    EXPECT_EQ(se, std::vector<int>{2});
+    EXPECT_EQ(SaveData::GetInt("STATUSSTR", 5), 7);
+    EXPECT_EQ(SaveData::GetInt("STATUSINT", 5), 6);
+    EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 2);
+    EXPECT_FALSE(Visible(stage()->lvUpPanel));
+    EXPECT_EQ(hero()->hMoveValue, 1.f); // runs on
+}
+
+TEST_F(RewardsTest, AStageEndingWinWithALevelUpClearsAfterDone) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(4);
+    stage()->BattleEndPhase(MasterData::NextExp(1), true);
+    harness->Wait(1.1f);
+    ASSERT_TRUE(Visible(stage()->lvUpPanel));
+    EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 1); // not yet cleared
+    ASSERT_TRUE(harness->Click("LvUpDoneButton"));
+    EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 5);
+    harness->Wait(1.1f);
+    EXPECT_TRUE(Visible(stage()->gameClearPanel));
+}
+
+TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
+    SaveData::SetInt("MYCOIN", 49990);
+    Enter(1);
+    stage()->ShowDropCoinWindow(100);
+    EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 50000);
+    EXPECT_EQ(gm()->waveTotalCoin, 100);
+    EXPECT_EQ(Text(stage()->dropCoinText), "50000");
+}
+
+TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
+    if (MasterData::ItemCount() < 1) GTEST_SKIP() << "no item table";
+    std::vector<ItemData> full(32, ItemData{});
+    for (auto& it : full)
+        it.itemId = 1;
+    SaveData::SetList("MYINVENTORY", full);
+    Enter(1);
+    stage()->ShowDropItemWindow(1);
+    EXPECT_EQ(Text(stage()->dropItemText), gm()->GetLocalizeText("Word017"));
+    EXPECT_EQ(SaveData::GetList("MYINVENTORY", std::vector<ItemData>{}).size(), 32u);
+    stage()->CheckCollection(3, 1);
+    CollectionData book = SaveData::GetClass("MYCOLLECTION", CollectionData{});
+    EXPECT_EQ(book.monsterList, std::vector<int>{3});
+    EXPECT_EQ(book.itemList, std::vector<int>{1});
+}
+
+struct ClearCase {
+    int stageNo;
+    bool firstTime;
+    std::vector<const char*> popUpKeys;
+    bool talk;
+};
+
+TEST_F(RewardsTest, ClearsOpenWhatTheirStageOpensOnce) {
+    const ClearCase cases[] = {
+        {4, true, {"Word023"}, false},
+        {4, false, {}, false},
+        {20, true, {"Word025", "Word024"}, true},
+        {20, false, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stageNo << (c.firstTime ? " first" : " again"));
+        SaveData::SetInt("STAGEMAXNO", c.firstTime ? c.stageNo : c.stageNo + 1);
+        SaveData::SetInt("TOWNLV", c.firstTime ? 1 : 4);
+        SaveData::SetInt("RUMORLV", c.firstTime ? 1 : 4);
+        Enter(c.stageNo);
+        stage()->isGameClear = true;
+        stage()->BeforeGameClear();
+        std::string want;
+        for (const char* k : c.popUpKeys)
+            want += gm()->GetLocalizeText(k) + "\n";
+        EXPECT_EQ(stage()->popUpMessage, want);
+        EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), c.stageNo + 1);
+        harness->Wait(1.1f);
+        EXPECT_EQ(Visible(stage()->stageTalkWindow), c.talk);
+        if (c.talk) ASSERT_TRUE(RunUntil([&] { return Visible(stage()->gameClearPanel); }, 120.f));
+        EXPECT_TRUE(Visible(stage()->gameClearPanel));
+        harness->Wait(2.5f);
+        EXPECT_EQ(Visible(stage()->popUpWindow), !c.popUpKeys.empty());
+        EXPECT_TRUE(harness->FindButton("GameClearOkButton") != nullptr);
+    }
+}
+
+TEST_F(RewardsTest, AQuestClearUsesUpTheQuestAndOpensNothing) {
+    SaveData::SetInt("STAGEMAXNO", 6);
+    SaveData::SetClass("QUESTDATA", QuestData{2, 4, 2});
+    gm()->ResetQuest();
+    ASSERT_TRUE(harness->LoadScene("StageScene"));
+    stage()->BeforeGameClear();
+    QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+    EXPECT_EQ(q.questNo, 0);
+    EXPECT_EQ(q.questWave, 4);
+    EXPECT_EQ(q.questBossNo, 2);
+    EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 6);
+    EXPECT_EQ(SaveData::GetInt("TOWNLV", 1), 1);
+}
+
+TEST_F(RewardsTest, EveryFourthResultScreenShowsAnInterstitial) {
+    Enter(1);
+    gm()->interAdCount = 0;
+    std::vector<int> counts;
+    for (int i = 0; i < 5; ++i) {
+        stage()->ReadyInterAd();
+        counts.push_back(gm()->interAdCount);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 0, 1}));
+}
+
+TEST_F(RewardsTest, TheClearVideoOfferComesAtTheLatestOnTheFourthClear) {
+    Enter(1);
+    for (int run = 0; run < 20; ++run) {
+        gm()->movieAdCount = 0;
+        int offers = 0;
+        for (int i = 0; i < 4; ++i) {
+            int before = gm()->movieAdCount;
+            stage()->ReadyMovieAd2();
+            if (gm()->movieAdCount == 0) offers++; // an offer resets the counter
+            EXPECT_LE(gm()->movieAdCount, before + 1);
+        }
+        EXPECT_GE(offers, 1);
+    }
+}
+
+TEST_F(RewardsTest, TheVideoRewardIsAddedAndSavedToFile) {
+    SaveData::SetInt("STAGEMAXNO", 12);
+    SaveData::SetInt("MYCOIN", 100);
+    Enter(1);
+    stage()->OnWatchFinished();
+    EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 600);
+    SaveData::SetInt("MYCOIN", 0);
+    SaveData::Load(); // what the file holds
+    EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 600);
+}
+
+TEST_F(RewardsTest, TheQuitWindowPausesEverythingUntilNo) {
+    SaveData::SetInt("STAGEMAXNO", 3);
+    Enter(2);
+    ASSERT_TRUE(harness->Click("MapBackButton"));
+    EXPECT_EQ(Time::timeScale, 0.f);
+    float x = hero()->transform().position().x;
+    harness->Frames(60);
+    EXPECT_EQ(hero()->transform().position().x, x);
+    ASSERT_TRUE(harness->Click("StageModalNoButton"));
+    EXPECT_EQ(Time::timeScale, 1.f);
+    EXPECT_FALSE(Visible(stage()->quitPanel));
+    ASSERT_TRUE(harness->Click("MapBackButton"));
+    ASSERT_TRUE(harness->Click("StageModalYesButton"));
+    EXPECT_EQ(Time::timeScale, 1.f);
+    EXPECT_TRUE(harness->UntilScene("MapScene", 3.f)) << harness->error();
+}
+
+} // namespace
+} // namespace rw::stagetest
