@@ -90,11 +90,6 @@ bool AudioDevice::IsSilent() {
     return !Open();
 }
 
-void AudioDevice::ForceSilent() {
-    Close();
-    D().mode = Mode::Silent;
-}
-
 void AudioDevice::Close() {
     DeviceState& d = D();
     if (d.mode == Mode::Mixer) {
@@ -143,9 +138,9 @@ void AudioDevice::Play(int channel, AudioClip& clip, bool loop, float volume) {
         Mix_Chunk*& chunk = d.chunks[&clip];
         if (!chunk) {
             chunk = MakeChunk(clip);
+            if (!chunk) return; // logged; the next request tries again
             clip.ReleaseSamples();
         }
-        if (!chunk) return;
         SetVolume(channel, volume);
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
         return;

@@ -10,10 +10,9 @@ class AudioClip;
 // time, so voices still report when they are busy.
 class AudioDevice {
 public:
-    static bool Open();        // true when sound is really heard
-    static bool IsSilent();    // opens first when needed
-    static void Close();       // stops every voice and releases the device
-    static void ForceSilent(); // tests and tools: never touch a device
+    static bool Open();     // true when sound is really heard
+    static bool IsSilent(); // opens first when needed
+    static void Close();    // stops every voice and releases the device
 
     // Voices are mixer channels, handed out once and recycled when a voice goes away.
     static int AcquireChannel();
