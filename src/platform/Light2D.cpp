@@ -44,9 +44,15 @@ void Light2D::Draw(Renderer& r) {
         int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
         idx.insert(idx.end(), {0, in0, in1, in0, out0, out1, in0, out1, in1});
     }
+    // The cone stays inside the letterboxed game area like the rest of the world.
+    const Rect* before = r.clip();
+    Rect saved = before ? *before : Rect{};
+    Rect area = r.gameArea();
+    if (!before) r.SetClip(&area);
     SDL_SetRenderDrawBlendMode(r.sdl(), SDL_BLENDMODE_ADD);
     SDL_RenderGeometry(r.sdl(), nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
     SDL_SetRenderDrawBlendMode(r.sdl(), SDL_BLENDMODE_BLEND);
+    r.SetClip(before ? &saved : nullptr);
 }
 
 } // namespace rw

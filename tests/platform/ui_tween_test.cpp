@@ -5,6 +5,7 @@
 #include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -257,4 +258,24 @@ TEST_F(UiTweenScene, JumpAndShakeLandOnTheirEnds) {
     }
     EXPECT_GT(farthest, 3.f);
     EXPECT_EQ(rt->anchoredPosition, (Vec2{10, 20}));
+}
+
+TEST_F(UiTweenScene, TextTweenRevealsAndScramblesDigits) {
+    auto* label = go->AddComponent<ui::Text>();
+    tween::TextTo(label, "48250", 1.f, false, tween::Scramble::Digits);
+    h.Frames(37); // 0.62 s: "482" shown, two scrambled digits after it
+    const std::string mid = label->text();
+    ASSERT_EQ(mid.size(), 5u);
+    EXPECT_EQ(mid.substr(0, 3), "482");
+    for (char c : mid)
+        EXPECT_TRUE(c >= '0' && c <= '9') << mid;
+    h.Frames(24);
+    EXPECT_EQ(label->text(), "48250");
+
+    // With rich text the shown part is always whole markup.
+    tween::TextTo(label, "<color=red>ab</color>cd", 0.4f);
+    h.Frames(7); // a quarter: one character
+    EXPECT_EQ(label->text(), "<color=red>a</color>");
+    h.Frames(20);
+    EXPECT_EQ(label->text(), "<color=red>ab</color>cd");
 }

@@ -1,12 +1,12 @@
 #include "platform/ui/Graphic.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rw::ui {
 
 Rect DrawContext::ToPixels(const Rect& c) const {
-    const float h = 750.f;
-    return {area.x + c.x * scale, area.y + (h - (c.y + c.h)) * scale, c.w * scale, c.h * scale};
+    return {area.x + c.x * scale, area.y + (Canvas::kHeight - (c.y + c.h)) * scale, c.w * scale, c.h * scale};
 }
 
 RectTransform* Graphic::rectTransform() const {
