@@ -138,23 +138,28 @@ bool MasterLoader::ReadJson(const std::string& path, Json& json, std::string& er
     return true;
 }
 
-void MasterLoader::ReportBroken(const std::string& path, const std::string& error) {
-    Log::Error("master table " + path + " unusable (" + error + "); using an empty table");
-}
-
 template <class Table>
-bool MasterLoader::LoadFile(const std::string& dir, const char* tableName, Table& out) {
+bool MasterLoader::TryLoadFile(const std::string& dir, const char* tableName, Table& out,
+                               std::string& error) {
     out.sheets.clear();
     std::string path = dir;
     if (!path.empty() && path.back() != '/') path += '/';
     path += std::string(tableName) + ".json";
     Json json;
-    std::string error;
-    if (!ReadJson(path, json, error) || !Parse(json, out, error)) {
-        ReportBroken(path, error);
+    std::string why;
+    if (!ReadJson(path, json, why) || !Parse(json, out, why)) {
+        error = path + ": " + why;
         return false;
     }
     return true;
+}
+
+template <class Table>
+bool MasterLoader::LoadFile(const std::string& dir, const char* tableName, Table& out) {
+    std::string error;
+    if (TryLoadFile(dir, tableName, out, error)) return true;
+    Log::Error("master table unusable (" + error + "); using an empty table");
+    return false;
 }
 
 template bool MasterLoader::LoadFile(const std::string&, const char*, Entity_EnemyData_Normal&);
@@ -167,5 +172,17 @@ template bool MasterLoader::LoadFile(const std::string&, const char*, Entity_Eve
 template bool MasterLoader::LoadFile(const std::string&, const char*, Entity_HelpData&);
 template bool MasterLoader::LoadFile(const std::string&, const char*, Entity_LocalizeData&);
 template bool MasterLoader::LoadFile(const std::string&, const char*, Entity_LocalizeNameData&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_EnemyData_Normal&,
+                                        std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_ItemData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_SkillData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_ExpData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_StoryData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_TalkData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_EventTalkData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_HelpData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_LocalizeData&, std::string&);
+template bool MasterLoader::TryLoadFile(const std::string&, const char*, Entity_LocalizeNameData&,
+                                        std::string&);
 
 } // namespace rw

@@ -26,10 +26,12 @@ public:
     // Reads <dir>/<tableName>.json. A missing, unreadable or misshapen file logs one line
     // naming the file and the reason and leaves out empty; returns whether it loaded.
     template <class Table> static bool LoadFile(const std::string& dir, const char* tableName, Table& out);
+    // The same without logging: on failure error holds "<path>: <reason>".
+    template <class Table>
+    static bool TryLoadFile(const std::string& dir, const char* tableName, Table& out, std::string& error);
 
 private:
     static bool ReadJson(const std::string& path, nlohmann::ordered_json& json, std::string& error);
-    static void ReportBroken(const std::string& path, const std::string& error);
 };
 
 } // namespace rw
