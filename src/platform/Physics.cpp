@@ -191,6 +191,8 @@ void PhysicsWorld::Sync() {
             def.angle = rot * kDegToRad;
             def.fixedRotation = rb->fixedRotation;
             def.gravityScale = rb->gravityScale;
+            // A sleeping body misses triggers moved onto it; the game has few bodies.
+            def.allowSleep = false;
             if (rb->type != BodyType::Static) def.linearVelocity = {rb->velocity_.x, rb->velocity_.y};
             rb->body_ = w.CreateBody(&def);
         } else {

@@ -148,5 +148,14 @@ TEST_F(PhysicsTest, ColliderAddedBeforeTheBodyJoinsIt) {
     EXPECT_NEAR(o->transform.position().x, 1.f, 0.1f);
 }
 
+TEST_F(PhysicsTest, ATriggerMovedOntoAHeroAtRestStillReports) {
+    GameObject* hero = Body("Hero", "Player", {0, 0}, BodyType::Dynamic, false);
+    GameObject* gate = Fixed("Gate", "AreaExit", {4, 0}, true);
+    h->Wait(2.f); // long enough for Box2D to put a resting body to sleep
+    gate->transform.localPosition = {0, 0};
+    h->Frames(3);
+    EXPECT_EQ(Of(hero), (Events{"enter:AreaExit/Gate"}));
+}
+
 } // namespace
 } // namespace rw::test
