@@ -54,11 +54,20 @@ ui::ButtonBase* ButtonOf(GameObject* o) {
     return o ? o->GetComponent<ui::ButtonBase>() : nullptr;
 }
 
-// Any active button of that name, interactable or not (a held button may have been switched off).
-GameObject* FindAnyButton(const std::string& name) {
+// Active buttons of the scene in creation order; interactable ones only when asked.
+// Up accepts any: a held button may have been switched off meanwhile.
+std::vector<GameObject*> Buttons(bool interactableOnly) {
+    std::vector<GameObject*> out;
     for (auto& o : Scene::Current().objects())
-        if (!o->isDestroyed() && o->name == name && o->activeInHierarchy())
-            if (auto* b = ButtonOf(o.get()); b && b->enabled()) return o.get();
+        if (!o->isDestroyed() && o->activeInHierarchy())
+            if (auto* b = ButtonOf(o.get()); b && b->enabled() && (!interactableOnly || b->interactable()))
+                out.push_back(o.get());
+    return out;
+}
+
+GameObject* ButtonNamed(const std::string& name, bool interactableOnly) {
+    for (GameObject* o : Buttons(interactableOnly))
+        if (o->name == name) return o;
     return nullptr;
 }
 } // namespace
@@ -119,17 +128,13 @@ bool Harness::Wait(float seconds) {
 }
 
 GameObject* Harness::FindButton(const std::string& name) const {
-    for (auto& o : Scene::Current().objects())
-        if (!o->isDestroyed() && o->name == name && o->activeInHierarchy())
-            if (auto* b = ButtonOf(o.get()); b && b->enabled() && b->interactable()) return o.get();
-    return nullptr;
+    return ButtonNamed(name, true);
 }
 
 std::vector<std::string> Harness::ActiveButtonNames() const {
     std::vector<std::string> names;
-    for (auto& o : Scene::Current().objects())
-        if (!o->isDestroyed() && o->activeInHierarchy())
-            if (auto* b = ButtonOf(o.get()); b && b->enabled() && b->interactable()) names.push_back(o->name);
+    for (GameObject* o : Buttons(true))
+        names.push_back(o->name);
     return names;
 }
 
@@ -156,7 +161,7 @@ bool Harness::Down(const std::string& name) {
 }
 
 bool Harness::Up(const std::string& name) {
-    ui::ButtonBase* b = ButtonOf(FindAnyButton(name));
+    ui::ButtonBase* b = ButtonOf(ButtonNamed(name, false));
     if (!b) {
         error_ = "no active button '" + name + "' in scene '" + SceneName() + "'";
         return false;
