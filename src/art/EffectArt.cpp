@@ -22,20 +22,26 @@ struct HealStyle {
     bool sparks; // cure paralysis
 };
 
+// By the skill table's recovery numbers: 1-4 heals of rising strength, 5 cures poison, 6
+// paralysis, 7 both, 8 heals and cures; higher numbers repeat the heals.
 HealStyle HealStyleOf(int n) {
-    switch ((n - 1) % 6) {
-    case 0:
-        return {Fx::Heal, 1, true, true, false, false};
-    case 1:
-        return {Fx::Poison, 1, false, true, true, false};
+    switch (n) {
     case 2:
-        return {Fx::Thunder, 1, false, true, false, true};
+        return {Fx::Heal, 2, true, true, false, false};
     case 3:
-        return {Fx::Heal, 2, true, true, true, false};
+        return {Fx::Heal, 3, true, true, false, true};
     case 4:
-        return {Fx::Holy, 2, true, true, false, true};
+        return {Fx::Holy, 3, true, true, false, true};
+    case 5:
+        return {Fx::Poison, 1, false, true, true, false};
+    case 6:
+        return {Fx::Thunder, 1, false, true, false, true};
+    case 7:
+        return {Fx::Poison, 2, false, true, true, true};
+    case 8:
+        return {Fx::Heal, 2, true, true, true, true};
     default:
-        return {Fx::Holy, 3, true, true, true, true};
+        return n > 8 ? HealStyleOf((n - 9) % 4 + 1) : HealStyle{Fx::Heal, 1, true, true, false, false};
     }
 }
 

@@ -166,7 +166,8 @@ P2 Impact(float dy = -18) {
 
 void ImpactSpark(Canvas& c, const FxColors& k, float size, uint32_t seed, float dy = -18) {
     P2 p = Impact(dy);
-    Burst(c, p.x, p.y, size, 0.3f, k, seed, 7);
+    Burst(c, p.x, p.y, size * 1.4f, 0.5f, k, seed, 7);
+    Spark(c, p.x, p.y, size * 0.8f, k);
 }
 
 Fx FxOf(int element) {
