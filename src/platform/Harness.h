@@ -22,11 +22,13 @@ public:
     App& app();
     bool LoadScene(const std::string& name); // loads now (runs one frame)
     bool Frames(int n);
-    bool Wait(float seconds); // game time
+    // Runs frames until that much game time passed (real frame time counts while the time
+    // scale is 0, so a wait always ends). until-scene measures its limit the same way.
+    bool Wait(float seconds);
     bool Click(const std::string& buttonName);
     bool Down(const std::string& buttonName);
     bool Up(const std::string& buttonName);
-    bool Key(const std::string& keyName); // press, one frame, release
+    bool Key(const std::string& keyName); // KeyDown then KeyUp, one frame each
     bool KeyDown(const std::string& keyName);
     bool KeyUp(const std::string& keyName);
     bool Shot(const std::string& path);
@@ -37,9 +39,8 @@ public:
     std::string SceneName() const;
     // The active, interactable button object with this name, or nullptr.
     GameObject* FindButton(const std::string& name) const;
-    // Runs frames until the game time passed (real frame time while the time scale is 0).
-    static constexpr float kFrameTime = 1.f / 60.f;
     std::vector<std::string> ActiveButtonNames() const;
+    static constexpr float kFrameTime = 1.f / 60.f;
 
     // Runs one script line ("click Start"); "" and comments succeed.
     bool RunLine(const std::string& line);
