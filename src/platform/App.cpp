@@ -184,7 +184,9 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
     InitSdlOnce(opts_.headless);
     Impl& m = *impl_;
     if (opts_.headless) {
-        m.surface = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_ARGB8888);
+        // The reference size unless the options ask for another window (letterbox checks).
+        m.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(opts_.width, 16), std::max(opts_.height, 16),
+                                                   32, SDL_PIXELFORMAT_ARGB8888);
         if (m.surface) m.sdl = SDL_CreateSoftwareRenderer(m.surface);
     } else {
         m.window =

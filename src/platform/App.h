@@ -16,10 +16,10 @@ struct AppOptions {
     std::string saveDir; // empty = platform data directory
     std::string lang;    // empty = device language
     std::optional<uint64_t> seed;
-    std::string script;           // automation file, run then exit
-    std::string contentDir;       // empty = default lookup
-    std::optional<Rect> safeArea; // simulated safe area (pixels)
-    int width = 1334, height = 750;
+    std::string script;             // automation file, run then exit
+    std::string contentDir;         // empty = default lookup
+    std::optional<Rect> safeArea;   // simulated safe area (pixels)
+    int width = 1334, height = 750; // window size; headless, the offscreen target's size
     std::string firstScene = "TitleScene";
     std::string gallery; // write the art gallery to this directory and exit
     bool widgetGallery = false;

@@ -181,5 +181,35 @@ TEST_F(SpriteDrawTest, TintOpacityAndPivotPlaceThePixels) {
     EXPECT_EQ(At(717, 325), (Pixel{0, 0, 0, 255}));
 }
 
+// A wider window: the game area keeps 16:9 in the middle, bars stay black, sprites stay centred.
+TEST(Letterbox, WideTargetDrawsTheGameAreaInTheMiddle) {
+    AppOptions o;
+    o.firstScene = "";
+    o.width = 2000;
+    o.height = 750;
+    Harness h(o);
+    GameObject* cam = Scene::Current().Create("Main Camera");
+    cam->AddComponent<Camera>()->background = Color::Rgba8(0, 0, 200);
+    GameObject* s = Scene::Current().Create("S");
+    s->AddComponent<SpriteRenderer>()->sprite = Solid(20, 20, {255, 0, 0, 255});
+    std::string path = (std::filesystem::temp_directory_path() / "rw_letterbox_test.png").string();
+    ASSERT_TRUE(h.Shot(path));
+    SDL_Surface* img = IMG_Load(path.c_str());
+    ASSERT_TRUE(img);
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(c->pixels) + y * c->pitch + x * 4;
+        return Pixel{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(c->w, 2000);
+    EXPECT_EQ(at(100, 375), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(1900, 375), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(400, 375), (Pixel{0, 0, 200, 255}));
+    EXPECT_EQ(at(1000, 375), (Pixel{255, 0, 0, 255}));
+    SDL_FreeSurface(c);
+    SDL_FreeSurface(img);
+    std::filesystem::remove(path);
+}
+
 } // namespace
 } // namespace rw::test
