@@ -14,7 +14,8 @@ namespace {
 struct Cache {
     bool resolved[2] = {false, false};
     std::string path[2];
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    std::map<char32_t, std::string> fallback;
     ~Cache() {
         // Fonts are closed only while SDL_ttf is still up (it may have been shut down first).
         if (TTF_WasInit())
@@ -77,24 +78,56 @@ std::string Font::FilePath(bool bold) {
 }
 
 TTF_Font* Font::Get(int pixelSize, bool bold, int outline) {
+    std::string path = FilePath(bold);
+    return path.empty() ? nullptr : Open(path, pixelSize, outline);
+}
+
+TTF_Font* Font::Open(const std::string& path, int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     Cache& c = cache();
-    auto key = std::make_tuple(pixelSize, bold, outline);
+    auto key = std::make_tuple(path, pixelSize, outline);
     auto it = c.fonts.find(key);
     if (it != c.fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::WarnOnce(std::string("SDL_ttf could not start: ") + TTF_GetError());
         return nullptr;
     }
-    std::string path = FilePath(bold);
-    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f && !path.empty()) Log::WarnOnce("font " + path + " could not be opened: " + TTF_GetError());
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) Log::WarnOnce("font " + path + " could not be opened: " + TTF_GetError());
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(f, outline);
     }
     c.fonts[key] = f;
     return f;
+}
+
+std::string Font::FallbackPath(char32_t ch) {
+    Cache& c = cache();
+    auto it = c.fallback.find(ch);
+    if (it != c.fallback.end()) return it->second;
+    std::string file;
+    if (FcInit()) {
+        FcPattern* pat = FcPatternCreate();
+        FcCharSet* set = FcCharSetCreate();
+        FcCharSetAddChar(set, FcChar32(ch));
+        FcPatternAddCharSet(pat, FC_CHARSET, set);
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+            FcCharSet* has = nullptr;
+            FcChar8* f = nullptr;
+            if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+                FcCharSetHasChar(has, ch) && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f)
+                file = reinterpret_cast<char*>(f);
+            FcPatternDestroy(match);
+        }
+        FcCharSetDestroy(set);
+        FcPatternDestroy(pat);
+    }
+    c.fallback[ch] = file;
+    return file;
 }
 
 void Font::ClearCache() {

@@ -13,6 +13,9 @@ public:
     static constexpr const char* kFamily = "M PLUS 1";
     static TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
     static std::string FilePath(bool bold); // "" when nothing was found
+    // Another installed font that has the character, for the few the UI font lacks ("" if none).
+    static std::string FallbackPath(char32_t c);
+    static TTF_Font* Open(const std::string& path, int pixelSize, int outline = 0);
     static void ClearCache();
 };
 

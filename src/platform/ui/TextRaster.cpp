@@ -13,6 +13,8 @@ namespace {
 struct Segment {
     size_t begin, end;
     int style;
+    TTF_Font* font;    // the style's font, or a fallback face for glyphs it lacks
+    TTF_Font* outline; // its outline twin, when outlined
     int x = 0, width = 0;
 };
 
@@ -89,13 +91,27 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
         if (f) TTF_SetFontStyle(f, st.styles[style].italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
     };
 
+    // Per character: the face that draws it and its advance.
+    std::vector<TTF_Font*> faceOf(st.chars.size()), outlineOf(st.chars.size());
     std::vector<float> adv(st.chars.size(), 0.f);
     for (size_t i = 0; i < st.chars.size(); ++i) {
         char32_t c = st.chars[i];
+        const int s = st.styleOf[i];
+        faceOf[i] = fonts[size_t(s)];
+        outlineOf[i] = outlineFonts[size_t(s)];
         if (c == U'\n') continue;
         if (c == U'\t') c = U' ';
+        if (c > U' ' && !TTF_GlyphIsProvided32(faceOf[i], Uint32(c))) {
+            std::string path = Font::FallbackPath(c);
+            if (TTF_Font* f = path.empty() ? nullptr : Font::Open(path, px[size_t(s)])) {
+                faceOf[i] = f;
+                outlineOf[i] = p.outline > 0 ? Font::Open(path, px[size_t(s)], p.outline) : nullptr;
+            } else if (c >= 0xFF01 && c <= 0xFF5E) {
+                st.chars[i] = c = c - 0xFEE0; // no font has this full-width form: its ASCII twin
+            }
+        }
         int a = 0;
-        if (TTF_GlyphMetrics32(fonts[st.styleOf[i]], Uint32(c), nullptr, nullptr, nullptr, nullptr, &a) == 0)
+        if (TTF_GlyphMetrics32(faceOf[i], Uint32(c), nullptr, nullptr, nullptr, nullptr, &a) == 0)
             adv[i] = float(a);
     }
     std::vector<TextLine> breaks = BreakLines(st.chars, adv, p.maxWidth);
@@ -109,14 +125,14 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
         size_t i = tl.begin;
         while (i < tl.end) {
             size_t j = i + 1;
-            while (j < tl.end && st.styleOf[j] == st.styleOf[i])
+            while (j < tl.end && st.styleOf[j] == st.styleOf[i] && faceOf[j] == faceOf[i])
                 ++j;
-            Segment seg{i, j, st.styleOf[i]};
+            Segment seg{i, j, st.styleOf[i], faceOf[i], outlineOf[i]};
             std::string utf8 = EncodeUtf8(std::u32string_view(st.chars).substr(i, j - i));
             std::replace(utf8.begin(), utf8.end(), '\t', ' ');
             // Measured upright: the sheared italic picture only leans over its neighbour.
             int w = 0, h = 0;
-            TTF_SizeUTF8(fonts[seg.style], utf8.c_str(), &w, &h);
+            TTF_SizeUTF8(seg.font, utf8.c_str(), &w, &h);
             seg.x = line.width;
             seg.width = w;
             line.width += w;
@@ -152,7 +168,7 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
             else if (p.align == HAlign::Right)
                 x0 += maxWidth - line.width;
             for (const Segment& s : line.segs) {
-                TTF_Font* f = pass == Outline ? outlineFonts[s.style] : fonts[s.style];
+                TTF_Font* f = pass == Outline ? s.outline : s.font;
                 if (!f) continue;
                 const TextStyle& style = st.styles[s.style];
                 Color c = style.hasColor ? style.color : p.color;
@@ -171,7 +187,7 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
                 setItalic(f, 0);
                 if (!surf) continue;
                 int x = x0 + s.x;
-                int y = top + line.ascent - TTF_FontAscent(fonts[s.style]);
+                int y = top + line.ascent - TTF_FontAscent(s.font);
                 if (pass == Shadow) x += p.shadow, y += p.shadow;
                 if (pass == Outline) x -= p.outline, y -= p.outline;
                 Composite(img, surf, x, y, alpha);
