@@ -33,7 +33,9 @@ Tables& Get() {
     auto& slot = Slot();
     if (!slot) {
         slot = std::make_unique<Tables>();
-        std::string dir = Resources::ContentDir() + "/master";
+        std::string dir = Resources::ContentDir();
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        dir += "/master";
         Tables& t = *slot;
         MasterLoader::LoadFile(dir, "Entity_EnemyData_Normal", t.enemies);
         MasterLoader::LoadFile(dir, "Entity_ItemData", t.items);
