@@ -237,8 +237,10 @@ bool Harness::UntilScene(const std::string& name, float maxSeconds) {
     double passed = 0.0;
     while (SceneName() != name) {
         if (passed >= maxSeconds) {
-            error_ = "scene is still '" + SceneName() + "' after " + std::to_string(maxSeconds) +
-                     " s, expected '" + name + "'";
+            std::ostringstream msg;
+            msg << "scene is still '" << SceneName() << "' after " << maxSeconds << " s, expected '" << name
+                << "'";
+            error_ = msg.str();
             return false;
         }
         app_->Step(kFrameTime);
