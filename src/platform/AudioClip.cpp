@@ -11,12 +11,17 @@
 
 namespace rw {
 
+namespace {
+std::atomic<int> gOutputChannels{1};
+}
+
 struct AudioClip::State {
     enum : int { Idle = 0, Queued = 1, Rendering = 2, Done = 3 };
     RenderFn render;
     std::atomic<int> status{Idle};
     std::vector<int16_t> pcm; // written before status becomes Done
-    size_t length = 0;
+    int channels = 1;
+    size_t length = 0; // frames
 
     // Whoever moves the status to Rendering does the work.
     bool Claim(int from) {
@@ -24,8 +29,16 @@ struct AudioClip::State {
         return status.compare_exchange_strong(expected, Rendering, std::memory_order_acq_rel);
     }
     void RunRender() {
-        pcm = render();
-        length = pcm.size();
+        std::vector<int16_t> mono = render();
+        length = mono.size();
+        channels = gOutputChannels.load();
+        if (channels == 2) {
+            pcm.resize(mono.size() * 2);
+            for (size_t i = 0; i < mono.size(); ++i)
+                pcm[2 * i] = pcm[2 * i + 1] = mono[i];
+        } else {
+            pcm = std::move(mono);
+        }
         render = nullptr;
         status.store(Done, std::memory_order_release);
         status.notify_all();
@@ -112,6 +125,14 @@ const std::vector<int16_t>& AudioClip::Samples() {
          st = s.status.load(std::memory_order_acquire))
         s.status.wait(st);
     return s.pcm;
+}
+
+int AudioClip::channels() const {
+    return ready() ? state_->channels : 1;
+}
+
+void AudioClip::SetOutputChannels(int channels) {
+    gOutputChannels.store(channels == 2 ? 2 : 1);
 }
 
 double AudioClip::LengthSeconds() {

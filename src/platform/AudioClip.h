@@ -25,11 +25,17 @@ public:
     // it ahead of the clips still waiting.
     void Prepare(bool urgent = false);
     bool ready() const;
-    // The samples; renders them here when nobody has yet, waits when the worker is on it.
+    // The samples, interleaved for channels() channels; renders them here when nobody has
+    // yet, waits when the worker is on it.
     const std::vector<int16_t>& Samples();
+    int channels() const;
     double LengthSeconds(); // may render, like Samples
     // Frees the samples once the device holds its own copy; the length is kept.
     void ReleaseSamples();
+
+    // Channel layout that renders produce from now on (the device's, so that a clip can be
+    // handed to the mixer without converting it on the main thread). 1 or 2.
+    static void SetOutputChannels(int channels);
 
     struct State;
 

@@ -38,11 +38,22 @@ DeviceState& D() {
     return *d;
 }
 
-// A RIFF header in front of the samples lets the mixer convert to whatever format the
-// device opened with.
-Mix_Chunk* MakeChunk(AudioClip& clip) {
+// Samples already in the device's layout are handed over as they are (the clip keeps
+// owning them); anything else goes through a RIFF header so that the mixer converts it.
+Mix_Chunk* MakeChunk(AudioClip& clip, bool* borrowed) {
     const auto& pcm = clip.Samples();
     uint32_t bytes = uint32_t(pcm.size() * sizeof(int16_t));
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    *borrowed = freq == clip.sampleRate() && format == AUDIO_S16SYS && channels == clip.channels();
+    if (*borrowed) {
+        Mix_Chunk* chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.data())), bytes);
+        if (!chunk) Log::Warn("Audio: clip " + clip.name() + " could not be loaded: " + Mix_GetError());
+        return chunk;
+    }
+    uint16_t ch = uint16_t(clip.channels());
     std::vector<uint8_t> wav(44 + bytes);
     auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&wav[at], &v, 4); };
     auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&wav[at], &v, 2); };
@@ -51,18 +62,17 @@ Mix_Chunk* MakeChunk(AudioClip& clip) {
     std::memcpy(&wav[8], "WAVEfmt ", 8);
     put32(16, 16);
     put16(20, 1); // PCM
-    put16(22, 1); // mono
+    put16(22, ch);
     put32(24, uint32_t(clip.sampleRate()));
-    put32(28, uint32_t(clip.sampleRate() * 2));
-    put16(32, 2);
+    put32(28, uint32_t(clip.sampleRate() * 2 * ch));
+    put16(32, uint16_t(2 * ch));
     put16(34, 16);
     std::memcpy(&wav[36], "data", 4);
     put32(40, bytes);
     if (bytes) std::memcpy(&wav[44], pcm.data(), bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), int(wav.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
-        Log::Warn(std::string("Audio: clip ") + clip.name() + " could not be loaded: " + Mix_GetError());
+    if (!chunk) Log::Warn("Audio: clip " + clip.name() + " could not be loaded: " + Mix_GetError());
     return chunk;
 }
 
@@ -82,6 +92,10 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_AllocateChannels(16);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    AudioClip::SetOutputChannels(channels);
     d.mode = Mode::Mixer;
     return true;
 }
@@ -137,9 +151,10 @@ void AudioDevice::Play(int channel, AudioClip& clip, bool loop, float volume) {
     if (d.mode == Mode::Mixer) {
         Mix_Chunk*& chunk = d.chunks[&clip];
         if (!chunk) {
-            chunk = MakeChunk(clip);
+            bool borrowed = false;
+            chunk = MakeChunk(clip, &borrowed);
             if (!chunk) return; // logged; the next request tries again
-            clip.ReleaseSamples();
+            if (!borrowed) clip.ReleaseSamples();
         }
         SetVolume(channel, volume);
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
