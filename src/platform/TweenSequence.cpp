@@ -87,10 +87,7 @@ void Sequence::MoveTo(float to, bool backwards) {
             Item& it = items_[i];
             if (!it.tween) {
                 bool passed = it.start >= from && (it.start < to || (to >= length_ && it.start <= to));
-                if (passed && to > from)
-                    it.callback();
-                else if (passed && length_ <= 0)
-                    it.callback();
+                if (passed && (to > from || length_ <= 0)) it.callback();
                 continue;
             }
             float full = it.tween->FullDuration();

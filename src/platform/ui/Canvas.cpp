@@ -85,9 +85,7 @@ void Canvas::Draw(Renderer& r) {
 void Canvas::DrawNode(GameObject* go, Renderer& r, DrawContext ctx, bool root) {
     if (!go->activeSelf() || go->isDestroyed()) return;
     if (!root && go->GetComponent<Canvas>()) return; // a nested canvas draws itself
-    for (auto& c : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) ctx.alpha *= g->alpha;
-    }
+    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) ctx.alpha *= g->alpha;
     if (ctx.alpha <= 0.f) return;
     for (auto& c : go->components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->DrawGraphic(r, ctx);
