@@ -7,7 +7,8 @@ class GameObject;
 
 namespace rw::ui {
 
-// Opacity and input switch for a whole subtree.
+// Opacity and input switch for a whole subtree. A group faded to alpha 0 still catches
+// pointers while blocksRaycasts is on: deactivate hidden panels.
 class CanvasGroup : public Component {
 public:
     float alpha = 1.f;

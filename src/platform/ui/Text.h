@@ -8,6 +8,8 @@ namespace rw::ui {
 // A label laid out in its rectangle: rich text, wrapping, alignment, optional outline and
 // shadow. The picture is rendered at the window's pixel scale and re-rendered only when the
 // text, its look or the scale changes (alpha alone does not re-render).
+// Unlike images, texts do not catch pointers by default (raycastTarget = false), so a label
+// never hides the button under it.
 class Text : public Graphic {
 public:
     Text();

@@ -6,7 +6,7 @@
 //   GameObject* MakeNode(parent, "Group", place)                 empty rectangle (containers)
 //   Image*      MakePanel(parent, "Window", place, Look::Window)  window / panel / dim backdrop
 //   Image*      MakeImage(parent, "Icon", place, sprite)
-//   Text*       MakeText(parent, "Title", place, "text", 32, HAlign::Center)
+//   Text*       MakeText(parent, "Title", place, "text", 32, HAlign::Center)  centred vertically
 //   Button*     MakeButton(parent, "StartButton", place, "Start", [] { ... })  label = child "Label"
 //   Button*     MakeTab(parent, "TabButton1", place, "Items", on, [] { ... });  SetTabOn(tab, on)
 //   Gauge       MakeGauge(parent, "HpGauge", place, GaugeLook::Hp);   gauge.Set(0.4f)
