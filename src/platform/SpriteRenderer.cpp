@@ -7,37 +7,46 @@
 
 namespace rw {
 
+namespace {
+// World size of the sprite and its pivot measured from the lower-left corner (y up), with
+// flips (and negative scales, which mirror the same way) applied.
+struct Footprint {
+    float w, h, px, py;
+    bool fx, fy;
+};
+Footprint Measure(const Sprite& s, Vec2 scale, bool flipX, bool flipY) {
+    Footprint f;
+    f.w = s.w / s.pixelsPerUnit * std::fabs(scale.x);
+    f.h = s.h / s.pixelsPerUnit * std::fabs(scale.y);
+    f.fx = flipX != (scale.x < 0);
+    f.fy = flipY != (scale.y < 0);
+    f.px = (f.fx ? 1.f - s.pivotX : s.pivotX) * f.w;
+    f.py = (f.fy ? 1.f - s.pivotY : s.pivotY) * f.h;
+    return f;
+}
+} // namespace
+
 void SpriteRenderer::Draw(Renderer& r) {
     Camera* cam = Camera::main();
     if (!cam || !sprite.valid() || color.a <= 0.f) return;
     const Transform& t = transform();
-    Vec2 scale = t.lossyScale();
-    float ppw = cam->pixelsPerWorldUnit();
-    // Size on screen; a negative scale mirrors like a flip.
-    float w = sprite.w / sprite.pixelsPerUnit * std::fabs(scale.x) * ppw;
-    float h = sprite.h / sprite.pixelsPerUnit * std::fabs(scale.y) * ppw;
-    if (w <= 0.f || h <= 0.f) return;
-    bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
-    // The pivot stays under the transform's position; a flip mirrors it too.
-    float px = (fx ? 1.f - sprite.pivotX : sprite.pivotX) * w;
-    float py = (fy ? sprite.pivotY : 1.f - sprite.pivotY) * h;
+    Footprint f = Measure(sprite, t.lossyScale(), flipX, flipY);
+    float k = cam->pixelsPerWorldUnit();
+    if (f.w <= 0.f || f.h <= 0.f) return;
+    // On screen y runs down: the pivot sits (h - py) below the top edge.
+    Vec2 pivot{f.px * k, (f.h - f.py) * k};
     Vec2 at = cam->WorldToScreenPoint(t.position());
-    Rect dst{at.x - px, at.y - py, w, h};
-    Vec2 pivot{px, py};
+    Rect dst{at.x - pivot.x, at.y - pivot.y, f.w * k, f.h * k};
     float angle = -t.rotation(); // transform turns counter-clockwise, the screen clockwise
-    r.DrawSprite(sprite, dst, color, fx, fy, angle, additive ? BlendMode::Additive : BlendMode::Alpha,
+    r.DrawSprite(sprite, dst, color, f.fx, f.fy, angle, additive ? BlendMode::Additive : BlendMode::Alpha,
                  &pivot);
 }
 
 Rect SpriteRenderer::bounds() const {
-    if (!sprite.valid()) return {transform().position().x, transform().position().y, 0, 0};
     const Transform& t = transform();
-    Vec2 scale = t.lossyScale();
-    float w = sprite.w / sprite.pixelsPerUnit * std::fabs(scale.x);
-    float h = sprite.h / sprite.pixelsPerUnit * std::fabs(scale.y);
-    bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
-    float px = (fx ? 1.f - sprite.pivotX : sprite.pivotX) * w;
-    float py = (fy ? 1.f - sprite.pivotY : sprite.pivotY) * h;
+    if (!sprite.valid()) return {t.position().x, t.position().y, 0, 0};
+    Footprint f = Measure(sprite, t.lossyScale(), flipX, flipY);
+    float w = f.w, h = f.h, px = f.px, py = f.py;
     Vec2 p = t.position();
     Rect local{p.x - px, p.y - py, w, h};
     float deg = t.rotation();
