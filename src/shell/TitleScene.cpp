@@ -32,15 +32,15 @@ void BuildTitleScene(Scene& scene) {
     // The quit window covers the whole screen, start button included.
     ui::Image* dim = MakePanel(root, "QuitWindow", {{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
     GameObject* window =
-        MakePanel(dim->gameObject(), "QuitWindowPanel", {{0, 0}, {620, 320}, Anchor::Center}, Look::Window)
+        MakePanel(dim->gameObject(), "QuitWindowPanel", {{0, -12}, {620, 300}, Anchor::Center}, Look::Window)
             ->gameObject();
-    MakeText(window, "QuitMessage", {{0, 60}, {560, 90}, Anchor::Center},
+    MakeText(window, "QuitMessage", {{0, 55}, {560, 90}, Anchor::Center},
              text("ゲームを終了しますか？", "Quit the game?"), 34.f);
     MakeButton(
-        window, "GameQuitWindowYesButton", {{-140, -80}, {220, 84}, Anchor::Center}, text("はい", "Yes"),
+        window, "GameQuitWindowYesButton", {{-140, -72}, {220, 84}, Anchor::Center}, text("はい", "Yes"),
         [manager] { manager->onGameQuitWindowYesButton(); }, 30.f);
     MakeButton(
-        window, "GameQuitWindowNoButton", {{140, -80}, {220, 84}, Anchor::Center}, text("いいえ", "No"),
+        window, "GameQuitWindowNoButton", {{140, -72}, {220, 84}, Anchor::Center}, text("いいえ", "No"),
         [manager] { manager->onGameQuitWindowNoButton(); }, 30.f);
     manager->modalPanel = dim->gameObject();
 }
