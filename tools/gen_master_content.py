@@ -24,6 +24,20 @@ def write(name, rows):
         f.write("\n")
 
 
+def simulate():
+    """The simulated play table, when the area maps it plays on exist."""
+    if not os.path.isdir(os.path.join(ROOT, "content", "StageMap")):
+        return None
+    import io
+    import contextlib
+    import balance_sim
+
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        balance_sim.main(["--runs", "6"])
+    return out.getvalue()
+
+
 def main():
     item_rows = items.rows()
     drop_plan = drops.plan(item_rows)
@@ -41,7 +55,7 @@ def main():
         for name, rows in texts.tables(enemy_rows, item_rows).items():
             write(name, rows)
     with open(os.path.join(ROOT, "content", "BALANCE.md"), "w", encoding="utf-8") as f:
-        f.write(balance.document(enemy_rows, item_rows, drop_plan))
+        f.write(balance.document(enemy_rows, item_rows, drop_plan, simulate()))
     print("gen_master_content: wrote", len(enemy_rows), "enemies,", len(item_rows), "items")
 
 

@@ -71,4 +71,12 @@ def normals_per_run(s, areas):
 
 
 def coins(t):
-    return int(round(10 + 6 * t + 0.35 * t * t))
+    return int(round(6 + 3.6 * t + 0.21 * t * t))
+
+
+def skill_scale(t, boss):
+    """Weapons from stage 3 on carry multi-hit skills that roughly double the damage a hero
+    deals over a fight (late ones more), so enemy HP grows by this on top of the slash curve."""
+    ramp = min(1.0, max(0.0, (t - 2) / 11))
+    late = min(1.0, max(0.0, (t - 13) / 10))  # the cut-in finishers of the last weapons
+    return 1 + ramp * (1.6 if boss else 1.0) + late * (1.0 if boss else 0.3)

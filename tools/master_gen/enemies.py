@@ -135,7 +135,7 @@ def rows(drops):
         share = (0.12 if strong else 0.11) if is_boss else 0.07
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
             mh, ma = (mh + 2) / 3, (ma + 2) / 3
-        hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0)
+        hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0) * curve.skill_scale(t, is_boss)
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9

@@ -119,7 +119,7 @@ assert len(WEAPONS) == 40 and len(ARMOURS) == 35 and len(ACCESSORIES) == 25
 
 
 def sell_coin(d, r):
-    return int(round(curve.coins(d) * (0.6 + 0.5 * r) / 5.0) * 5)
+    return int(round(curve.coins(d) * (0.4 + 0.3 * r) / 5.0) * 5)
 
 
 def rows():
