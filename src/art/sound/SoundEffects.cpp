@@ -212,20 +212,26 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
              AddSweep(b, 0.f, 0.6f, 90.f, 50.f, 0.5f, Wave::Saw, 0.2f, 0.3f);
              Crackle(b, n, 0.f, 0.9f, 60, 1.f);
          }},
-        // Thunder: a jittering buzz (electric zap) on a sharp crack with a low rumble.
+        // Thunder: an electric zap (a buzz jumping in pitch, chopped by a mains-like hum) on a
+        // short crack, with a low rumble after it.
         {"thunder1",
          [](Buffer& b, Noise& n) {
-             int len = Samples(0.45f);
-             float phase = 0.f, f = 90.f;
+             int len = Samples(0.42f);
+             float phase = 0.f, hum = 0.f, f = 600.f;
              for (int i = 0; i < len; ++i) {
-                 if (i % 220 == 0) f = n.Range(60.f, 900.f);
+                 if (i % 300 == 0) f = n.Range(250.f, 1400.f);
                  phase += f / kSampleRate;
                  phase -= std::floor(phase);
+                 hum += 75.f / kSampleRate;
+                 hum -= std::floor(hum);
                  float t = float(i) / kSampleRate;
-                 b.Add(i, Osc(Wave::Saw, phase) * Perc(t, 0.12f) * 0.55f * (n.Unit() > 0.15f ? 1.f : 0.2f));
+                 float env =
+                     std::min(t / 0.004f, 1.f) * std::exp(-t / 0.18f) * std::min(1.f, float(len - i) / 400.f);
+                 float chop = hum < 0.6f ? 1.f : 0.35f;
+                 b.Add(i, Osc(Wave::Saw, phase) * env * chop * 0.8f);
              }
-             AddNoiseSweep(b, n, 0.f, 0.08f, 6000.f, 2000.f, 0.5f, 1.f, 0.0005f, 0.02f);
-             AddNoiseSweep(b, n, 0.05f, 0.6f, 300.f, 90.f, 0.6f, 0.7f, 0.02f, 0.25f);
+             AddNoiseSweep(b, n, 0.f, 0.05f, 5000.f, 2500.f, 0.7f, 0.35f, 0.0005f, 0.012f);
+             AddNoiseSweep(b, n, 0.08f, 0.6f, 220.f, 80.f, 0.7f, 0.45f, 0.03f, 0.22f);
          }},
         // Water: a splash (noise burst falling from bright to dull) followed by bubbles.
         {"water1",

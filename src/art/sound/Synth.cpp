@@ -8,6 +8,14 @@ std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds) {
     float p = b.Peak();
     float gain = p > 1e-6f ? peak / p : 0.f;
     int n = b.size();
+    if (fadeOutSeconds > 0.f) {
+        // A one-shot clip ends where its tail falls below -50 dB: an inaudible tail would
+        // only keep an effect voice busy.
+        int last = n - 1;
+        while (last > 0 && std::fabs(b[last]) < p * 0.003f)
+            --last;
+        n = std::min(n, last + 1 + Samples(fadeOutSeconds));
+    }
     int fade = std::min(n, Samples(fadeOutSeconds));
     std::vector<int16_t> out(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {

@@ -155,9 +155,10 @@ inline float SoftClip(float x) {
     return std::tanh(x);
 }
 
-// Scales to the given peak, saturates softly and converts to 16-bit; the last few
-// milliseconds fade out so that every effect ends at silence.
-std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds = 0.004f);
+// Scales to the given peak, saturates softly and converts to 16-bit. With a fade-out the
+// inaudible tail is cut and the last milliseconds fade, so that every effect ends at
+// silence; music (no fade) keeps its exact length.
+std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds = 0.01f);
 
 // Folds everything past `loopLength` back onto the start (release tails of the last notes
 // ring into the first bar, as they would when the track repeats) and cuts to the loop.
