@@ -280,7 +280,7 @@ def area(rng, biome, wave_max, normals, t, sub, exits, boss=None):
     else:
         trigger = x - 1.0
         end = x + 6.0
-        m["bossTrigger"] = {"x": round(trigger, 2), "bossBGMNo": 3 if t < 20 else 4}
+        m["bossTrigger"] = {"x": round(trigger, 2), "bossBGMNo": 3 if t < 15 else 4 if t <= 20 else 5}
         m["slots"].append({
             "x": round(x + 2.5, 2), "y": GROUND_Y,
             "createTypeNos": [0], "createTypeWeightTable": [1],

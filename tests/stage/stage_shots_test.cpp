@@ -55,6 +55,32 @@ TEST_P(ShotsTest, MidBattle) {
     EXPECT_TRUE(harness->Shot(Out("stage8_battle")));
 }
 
+TEST_P(ShotsTest, ResultScreens) {
+    EnterStage(4);
+    harness->Frames(1);
+    stage()->BattleEndPhase(200, false);
+    harness->Wait(1.5f);
+    harness->Click("LvUpIncrease1");
+    harness->Click("LvUpIncrease3");
+    EXPECT_TRUE(harness->Shot(Out("levelup")));
+    harness->Click("LvUpDoneButton");
+    gm()->waveTotalCoin = 1234;
+    gm()->waveTotalItem1 = 3;
+    gm()->waveTotalItem3 = 1;
+    stage()->isGameClear = true;
+    stage()->BeforeGameClear();
+    harness->Wait(4.f);
+    EXPECT_TRUE(harness->Shot(Out("clear")));
+    EnterStage(4);
+    harness->Frames(1);
+    hero()->isDead = true;
+    stage()->playerHp = 0;
+    stage()->UpdatePlayerHp();
+    stage()->CheckPlayerLose();
+    harness->Wait(2.2f);
+    EXPECT_TRUE(harness->Shot(Out("gameover")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShotsTest, ::testing::Values("en", "ja"));
 
 } // namespace

@@ -19,6 +19,13 @@ void Tap(ui::Button* b) {
 void StageInput::Update() {
     auto* m = gameObject()->GetComponent<StageSceneManager>();
     if (!m) return;
+    // A window over the screen takes the taps; the keys wait for it too.
+    auto open = [](GameObject* panel) { return panel && panel->activeInHierarchy(); };
+    if (m->isQuitWindow || open(m->lvUpPanel) || open(m->gameOverPanel) || open(m->gameClearPanel)) {
+        if (slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();
+        slashHeld_ = false;
+        return;
+    }
     bool slash = Input::GetKey("Space") || Input::GetKey("J") || Input::GetButton("a");
     if (slash && !slashHeld_ && Usable(m->normalSlashButton)) m->normalSlashButton->PointerDown();
     if (!slash && slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();

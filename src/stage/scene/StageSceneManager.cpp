@@ -55,7 +55,9 @@ void StageSceneManager::LoadStage() {
     std::string path = AreaMapPath();
     if (path.empty()) return;
     if (!Resources::Instantiate(path, stageParent)) {
+        // Content error: an empty area the player can leave by the map-back button.
         Log::Error("StageScene: area map " + path + " is missing; the area is empty");
+        if (mapBackButton) mapBackButton->SetActive(true);
         return;
     }
     isStageBuilt = true;
