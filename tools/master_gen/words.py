@@ -65,7 +65,7 @@ _SPREC = ("SP recovery after battle", "戦闘後SP回復")
 _DEF = ("Defense", "防御力")
 _HP = ("Max HP", "最大HP")
 _SP = ("Max SP", "最大SP")
-_CUT = ("Damage taken", "被ダメージ")
+_CUT = ("Damage cut", "被ダメージ軽減")
 _RPOI = ("Poison resistance", "毒耐性")
 _RPAR = ("Paralysis resistance", "麻痺耐性")
 _RFIR = ("Fire resistance", "炎耐性")
@@ -73,24 +73,24 @@ _RTHU = ("Thunder resistance", "雷耐性")
 _RWAT = ("Water resistance", "水耐性")
 
 OPTIONS = {
-    1: (_ATK, "+10"), 2: (_CRIT, "+5%"), 3: (_CRITD, "x1.4"), 4: (_SKILL, "x1.1"), 5: (_MAXHIT, "20%"),
-    6: (_HPREC, "10%"), 7: (_ATK, "+20"), 8: (_CRIT, "+10%"), 9: (_CRITD, "+15%"), 10: (_SKILL, "x1.15"),
+    1: (_ATK, "+10"), 2: (_CRIT, "+5%"), 3: (_CRITD, "×1.4"), 4: (_SKILL, "×1.1"), 5: (_MAXHIT, "20%"),
+    6: (_HPREC, "10%"), 7: (_ATK, "+20"), 8: (_CRIT, "+10%"), 9: (_CRITD, "+15%"), 10: (_SKILL, "×1.15"),
     11: (_MAXHIT, "30%"), 12: (_HPREC, "20%"), 13: (_SPREC, "10%"), 14: (_ATK, "+30"), 15: (_CRIT, "+15%"),
-    16: (_CRITD, "+20%"), 17: (_SKILL, "x1.2"), 18: (_MAXHIT, "40%"), 19: (_HPREC, "30%"),
+    16: (_CRITD, "+20%"), 17: (_SKILL, "×1.2"), 18: (_MAXHIT, "40%"), 19: (_HPREC, "30%"),
     20: (_SPREC, "20%"), 21: (_ATK, "+50"), 22: (_CRIT, "+20%"), 23: (_CRITD, "+30%"),
-    24: (_SKILL, "x1.3"), 25: (_MAXHIT, "50%"),
-    27: (_DEF, "+10"), 28: (_HP, "+30"), 29: (_SP, "+10"), 30: (_CUT, "-10%"), 31: (_DEF, "+20"),
-    32: (_HP, "+50"), 33: (_SP, "+20"), 34: (_CUT, "-15%"), 35: (_RPOI, "+10"), 36: (_RPAR, "+10"),
-    37: (_DEF, "+30"), 38: (_HP, "+80"), 39: (_SP, "+30"), 40: (_CUT, "-20%"), 41: (_RPOI, "+20"),
-    42: (_RPAR, "+20"), 43: (_DEF, "+50"), 44: (_HP, "+150"), 45: (_SP, "+50"), 46: (_CUT, "-25%"),
+    24: (_SKILL, "×1.3"), 25: (_MAXHIT, "50%"),
+    27: (_DEF, "+10"), 28: (_HP, "+30"), 29: (_SP, "+10"), 30: (_CUT, "10%"), 31: (_DEF, "+20"),
+    32: (_HP, "+50"), 33: (_SP, "+20"), 34: (_CUT, "15%"), 35: (_RPOI, "+10"), 36: (_RPAR, "+10"),
+    37: (_DEF, "+30"), 38: (_HP, "+80"), 39: (_SP, "+30"), 40: (_CUT, "20%"), 41: (_RPOI, "+20"),
+    42: (_RPAR, "+20"), 43: (_DEF, "+50"), 44: (_HP, "+150"), 45: (_SP, "+50"), 46: (_CUT, "25%"),
     47: (_RPOI, "+30"), 48: (_RPAR, "+30"),
     50: (_DEF, "+5"), 51: (_RPOI, "+5"), 52: (_RPAR, "+5"), 53: (_RFIR, "+5"), 54: (_RTHU, "+5"),
     55: (_RWAT, "+5"), 56: (_DEF, "+10"), 57: (_RPOI, "+10"), 58: (_RPAR, "+10"), 59: (_RFIR, "+10"),
     60: (_RTHU, "+10"), 61: (_RWAT, "+10"), 62: (_CRIT, "+5%"), 63: (_CRITD, "+5%"), 64: (_DEF, "+20"),
     65: (_RPOI, "+15"), 66: (_RPAR, "+15"), 67: (_RFIR, "+15"), 68: (_RTHU, "+15"), 69: (_RWAT, "+15"),
-    70: (_CRIT, "+10%"), 71: (_CRITD, "+10%"), 72: (_CUT, "-10%"), 73: (_DEF, "+50"), 74: (_RPOI, "+20"),
+    70: (_CRIT, "+10%"), 71: (_CRITD, "+10%"), 72: (_CUT, "10%"), 73: (_DEF, "+50"), 74: (_RPOI, "+20"),
     75: (_RPAR, "+20"), 76: (_RFIR, "+20"), 77: (_RTHU, "+20"), 78: (_RWAT, "+20"), 79: (_CRIT, "+15%"),
-    80: (_CRITD, "+20%"), 81: (_CUT, "-15%"),
+    80: (_CRITD, "+20%"), 81: (_CUT, "15%"),
 }
 OPTION_SPECIAL = {
     26: ("10% chance to ignore defense", "10%の確率で防御無視"),
@@ -110,7 +110,9 @@ def option_texts():
         if no in OPTION_SPECIAL:
             out[f"Option{no:03d}"] = OPTION_SPECIAL[no]
             continue
+        # The item window prefixes every option with "+", so the value carries no sign.
         (en, ja), v = OPTIONS[no]
+        v = v.lstrip("+")
         out[f"Option{no:03d}"] = (f"{en} {v}", f"{ja}{v}")
     for no in range(1, 16):
         (en, ja), v = PLUS_OPTIONS[no]
