@@ -7,6 +7,7 @@
 #include "art/UiArt.h"
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace rw::art {
 
@@ -46,14 +47,26 @@ int NumberAfter(const std::string& text, const std::string& prefix) {
 }
 
 ArtContent ArtContent::FromJson(const nlohmann::ordered_json* itemTable,
-                                const nlohmann::ordered_json* skillTable) {
+                                const nlohmann::ordered_json* skillTable,
+                                const nlohmann::ordered_json* nameTable) {
     ArtContent c;
+    std::unordered_map<std::string, std::string> english;
+    if (auto* list = FirstList(nameTable))
+        for (auto& row : *list)
+            if (row.is_object() && row.contains("Key") && row["Key"].is_string() &&
+                row.contains("Enghlish") && row["Enghlish"].is_string())
+                english.emplace(row["Key"].get<std::string>(), row["Enghlish"].get<std::string>());
     if (auto* list = FirstList(itemTable))
         for (size_t i = 0; i < list->size(); ++i) {
             ItemLook d = DefaultItemLook(int(i) + 1);
             auto& row = (*list)[i];
-            if (row.is_object())
+            if (row.is_object()) {
                 d.type = IntField(row, "Type", d.type), d.rarity = IntField(row, "RareLv", d.rarity);
+                auto key = row.find("ItemName");
+                if (key != row.end() && key->is_string())
+                    if (auto it = english.find(key->get<std::string>()); it != english.end())
+                        d.kind = ItemKindFromName(d.type, it->second);
+            }
             c.items.push_back(d);
         }
     if (auto* list = FirstList(skillTable))

@@ -14,10 +14,12 @@ struct ArtContent {
     std::vector<ItemLook> items;   // row i = item number i + 1
     std::vector<SkillLook> skills; // row i = skill number i + 1
 
-    // Reads "Entity_ItemData" / "Entity_SkillData" shaped JSON (first sheet's list); either
-    // may be null. Rows with missing fields keep the defaults.
+    // Reads "Entity_ItemData" / "Entity_SkillData" shaped JSON (first sheet's list) and, for
+    // the objects the item names describe, "Entity_LocalizeNameData"; any may be null. Rows
+    // with missing fields keep the defaults.
     static ArtContent FromJson(const nlohmann::ordered_json* itemTable,
-                               const nlohmann::ordered_json* skillTable);
+                               const nlohmann::ordered_json* skillTable,
+                               const nlohmann::ordered_json* nameTable = nullptr);
     ItemLook Item(int itemNo) const;
     SkillLook Skill(int skillNo) const;
     int itemCount() const;  // table rows, or 100 without a table

@@ -14,7 +14,8 @@ namespace {
 const art::ArtContent& Content() {
     // Read once on first use: the icons follow the item and skill tables when they exist.
     static const art::ArtContent content = art::ArtContent::FromJson(
-        Resources::LoadJson("master/Entity_ItemData"), Resources::LoadJson("master/Entity_SkillData"));
+        Resources::LoadJson("master/Entity_ItemData"), Resources::LoadJson("master/Entity_SkillData"),
+        Resources::LoadJson("master/Entity_LocalizeNameData"));
     return content;
 }
 

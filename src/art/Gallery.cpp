@@ -94,7 +94,7 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
             for (auto& c : p.clips)
                 if (c.name.rfind("People", 0) != 0) town.clips.push_back(c);
         }
-        Save(AnimationSheet(town, 90, bg), dir, "townsfolk.png", out);
+        Save(AnimationSheet(town, 130, bg), dir, "townsfolk.png", out);
     }
     // Enemies: one sheet per ten numbers, every clip of each.
     for (int first = 1; first <= kEnemyCount; first += 10) {

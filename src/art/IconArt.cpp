@@ -1,6 +1,7 @@
 #include "art/IconArt.h"
 #include "art/FxDraw.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace rw::art {
@@ -81,6 +82,25 @@ void DrawWeapon(Canvas& c, int kind, const Ramp& m, int rarity) {
         c.ShadedPolygon({{23, 8}, {27, 6}, {25, 11}}, m);
         break;
     }
+    case 6: // curved blade: scimitar, saber, katana
+        c.ShadedPolygon({{9, 21}, {14, 12}, {20, 7}, {27, 4}, {23, 10}, {17, 16}, {11, 23}}, m);
+        c.Line(12, 19, 25, 6, m[4]);
+        c.ShadedCapsule(7, 19, 13, 25, 1.2f, gold);
+        c.ShadedCapsule(5, 27, 9, 23, 1.2f, grip);
+        break;
+    case 7: // greatsword: a broad, long blade
+        c.ShadedPolygon({{8, 20}, {24, 4}, {28, 3}, {27, 7}, {12, 24}}, m);
+        c.Line(10, 21, 26, 5, m[4]);
+        c.Line(12, 22, 27, 7, m[1]);
+        c.ShadedCapsule(5, 18, 14, 27, 1.5f, gold);
+        c.ShadedCapsule(3, 29, 8, 24, 1.3f, grip);
+        break;
+    case 8: // club
+        c.ShadedCapsule(6, 27, 16, 17, 1.6f, wood);
+        c.ShadedCapsule(16, 17, 23, 9, 4.f, rarity >= 3 ? m : wood);
+        for (P2 k : {P2{20, 9}, P2{24, 13}, P2{17, 14}})
+            c.ShadedEllipse(k.x, k.y, 1.2f, 1.2f, m);
+        break;
     default: // dagger
         c.ShadedPolygon({{12, 19}, {22, 9}, {23, 10}, {13, 20}}, m);
         c.ShadedPolygon({{16, 16}, {24, 8}, {20, 15}}, m);
@@ -109,11 +129,20 @@ void DrawArmour(Canvas& c, int kind, const Ramp& m, const Ramp& trim) {
         c.ShadedPolygon({{6, 16}, {26, 16}, {25, 24}, {20, 24}, {20, 19}, {12, 19}, {12, 24}, {7, 24}}, m);
         c.ShadedPolygon({{15, 4}, {18, 4}, {19, 12}, {14, 12}}, trim);
         break;
-    default: // robe
+    case 3: // robe
         c.ShadedPolygon({{11, 5}, {21, 5}, {27, 27}, {5, 27}}, trim);
         c.ShadedPolygon({{13, 5}, {19, 5}, {18, 12}, {16, 14}, {14, 12}}, m);
         c.ShadedCapsule(9, 18, 23, 18, 1.f, m);
         break;
+    default: { // leather vest
+        Ramp leather = MakeRamp(Mix(Rgb(0x8a5a30), trim[2], 0.3f));
+        c.ShadedPolygon({{8, 8}, {13, 6}, {16, 10}, {19, 6}, {24, 8}, {24, 26}, {8, 26}}, leather);
+        c.Line(16, 11, 16, 25, leather[0]);
+        for (int y = 13; y < 25; y += 4)
+            c.Put(15, y, m[3]), c.Put(17, y, m[3]);
+        c.ShadedCapsule(8, 20, 24, 20, 0.9f, m);
+        break;
+    }
     }
 }
 
@@ -145,6 +174,17 @@ void DrawAccessory(Canvas& c, int kind, const Ramp& m, const Ramp& gem) {
         for (int i = 0; i < 3; ++i)
             c.ShadedEllipse(10 + i * 6, 21.5f, 2, 2, gem);
         break;
+    case 4: // feather
+        c.ShadedPolygon({{8, 27}, {12, 16}, {20, 7}, {26, 4}, {24, 11}, {17, 20}}, gem);
+        c.Line(8, 27, 24, 7, gem[0]);
+        for (int i = 0; i < 4; ++i)
+            c.Line(13 + i * 3, 20 - i * 3, 11 + i * 3, 15 - i * 3, gem[4]);
+        break;
+    case 5: // crown
+        c.ShadedPolygon({{6, 24}, {6, 11}, {11, 17}, {16, 8}, {21, 17}, {26, 11}, {26, 24}}, m);
+        c.ShadedEllipse(16, 20, 2.5f, 2.5f, gem);
+        c.ShadedEllipse(9.5f, 21, 1.5f, 1.5f, gem), c.ShadedEllipse(22.5f, 21, 1.5f, 1.5f, gem);
+        break;
     default: // charm
         c.Line(16, 3, 16, 10, m[3]);
         c.ShadedPolygon({{16, 9}, {24, 16}, {16, 28}, {8, 16}}, gem);
@@ -154,6 +194,46 @@ void DrawAccessory(Canvas& c, int kind, const Ramp& m, const Ramp& gem) {
 }
 
 } // namespace
+
+int ItemKindFromName(int type, const std::string& englishName) {
+    std::string n;
+    for (char ch : englishName)
+        n += char(std::tolower((unsigned char)ch));
+    auto has = [&](std::initializer_list<const char*> words) {
+        for (auto w : words)
+            if (n.find(w) != std::string::npos) return true;
+        return false;
+    };
+    switch (type) {
+    case 1:
+        if (has({"dagger", "knife", "stinger", "fang"})) return 5;
+        if (has({"cudgel", "club", "mace", "hammer"})) return 8;
+        if (has({"axe", "cleaver"})) return 1;
+        if (has({"spear", "lance", "pike"})) return 2;
+        if (has({"staff", "rod", "wand"})) return 3;
+        if (has({"bow"})) return 4;
+        if (has({"scimitar", "saber", "katana", "falchion", "tongue"})) return 6;
+        if (has({"great", "war", "slayer", "brand"})) return 7;
+        if (has({"sword", "blade", "edge", "rapier", "cutter", "bane"})) return 0;
+        return -1;
+    case 2:
+        if (has({"robe", "cloak", "mantle", "shroud", "coat"})) return 3;
+        if (has({"aegis", "shield", "ward"})) return 1;
+        if (has({"helm", "hat", "hood"})) return 2;
+        if (has({"tunic", "vest", "jerkin", "leather", "hide"})) return 4;
+        if (has({"mail", "plate", "armor", "armour", "scale", "guard"})) return 0;
+        return -1;
+    case 3:
+        if (has({"ring"})) return 0;
+        if (has({"amulet", "pendant", "medal", "tear", "seal"})) return 1;
+        if (has({"bracelet", "bangle"})) return 2;
+        if (has({"feather", "clover"})) return 4;
+        if (has({"crown", "tiara"})) return 5;
+        if (has({"charm", "talisman"})) return 3;
+        return -1;
+    }
+    return -1;
+}
 
 Pixel RarityColor(int rarity) {
     static const uint32_t c[7] = {0x9a9aa0, 0x58c060, 0x4890f0, 0xb060f0, 0xf0a020, 0xf04848, 0x60f0f0};
@@ -177,13 +257,13 @@ Pic ItemIcon(int no, const ItemLook& look) {
     Ramp gem = MakeRamp(Hsv(float((no * 47) % 360), 0.75f, 0.95f));
     switch (look.type) {
     case 1:
-        DrawWeapon(obj, no % 6, m, look.rarity);
+        DrawWeapon(obj, look.kind >= 0 ? look.kind : no % 6, m, look.rarity);
         break;
     case 2:
-        DrawArmour(obj, no % 4, m, trim);
+        DrawArmour(obj, look.kind >= 0 ? look.kind : no % 4, m, trim);
         break;
     default:
-        DrawAccessory(obj, no % 4, m, gem);
+        DrawAccessory(obj, look.kind >= 0 ? look.kind : no % 4, m, gem);
         break;
     }
     obj.Outline();

@@ -10,7 +10,13 @@ namespace rw::art {
 struct ItemLook {
     int type = 1;
     int rarity = 1;
+    int kind = -1; // the drawn object within the type (ItemKindFromName), -1 = by number
 };
+// The object an item name describes: weapons 0 sword, 1 axe, 2 spear, 3 staff, 4 bow,
+// 5 dagger, 6 curved blade, 7 greatsword, 8 club; armour 0 plate, 1 shield, 2 helmet, 3 robe,
+// 4 leather vest; accessories 0 ring, 1 amulet, 2 bracelet, 3 charm, 4 feather, 5 crown.
+// -1 when the name says nothing known.
+int ItemKindFromName(int type, const std::string& englishName);
 // The look of an item number when the item table is not at hand: ten-item blocks of
 // weapons, armour and accessories with rarity rising through the numbers.
 ItemLook DefaultItemLook(int itemNo);

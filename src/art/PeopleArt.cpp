@@ -16,7 +16,8 @@ HumanLook LookOf(int n) {
     // Each town dresses in its own colours: meadow greens, desert sands, snow furs, city blues.
     static const uint32_t townTop[4] = {0x5a9a48, 0xd0a060, 0x8a5a48, 0x4a5aa0};
     static const uint32_t townAccent[4] = {0xe0c050, 0x3a8ab0, 0xe8e8f0, 0xd0a040};
-    Pixel top = HueShift(Rgb(townTop[town - 1]), d.Range(-25.f, 25.f));
+    // The town's colour, turned a different way for each role so neighbours never match.
+    Pixel top = HueShift(Rgb(townTop[town - 1]), (role - 1) * 47.f - 110.f + d.Range(-8.f, 8.f));
     l.top = MakeRamp(top);
     l.accent = MakeRamp(Rgb(townAccent[town - 1]));
     l.legs = MakeRamp(Mix(top, Rgb(0x302838), 0.6f));

@@ -23,8 +23,10 @@ void Box(Canvas& c, int x, int y, int w, int h, Pixel line, Pixel rimLight, Pixe
                 bool lightSide = (i <= rim && j < h - 1 - rim) || (j <= rim && i < w - 1 - rim);
                 p = lightSide ? rimLight : rimDark;
             } else {
+                // A smooth vertical blend without dithering: sliced pieces stretch their
+                // middle, and any pattern there would be blown up into blocks.
                 float t = float(j - rim) / std::max(1, h - 2 * rim - 2);
-                p = Mix(fillTop, fillBottom, std::floor((t + (Bayer(i, j) - 0.5f) * 0.2f) * 6) / 6);
+                p = Mix(fillTop, fillBottom, t);
             }
             c.Put(x + i, y + j, p);
         }

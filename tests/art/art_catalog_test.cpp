@@ -35,7 +35,9 @@ std::optional<nlohmann::ordered_json> ReadJson(const fs::path& p) {
 ArtContent LoadContent() {
     auto items = ReadJson(fs::path(ContentRoot()) / "master/Entity_ItemData.json");
     auto skills = ReadJson(fs::path(ContentRoot()) / "master/Entity_SkillData.json");
-    return ArtContent::FromJson(items ? &*items : nullptr, skills ? &*skills : nullptr);
+    auto names = ReadJson(fs::path(ContentRoot()) / "master/Entity_LocalizeNameData.json");
+    return ArtContent::FromJson(items ? &*items : nullptr, skills ? &*skills : nullptr,
+                                names ? &*names : nullptr);
 }
 
 bool SameImage(const Image& a, const Image& b) {
@@ -191,6 +193,32 @@ TEST(ArtCatalog, IconsFollowTheItemTable) {
     // Broken tables fall back to defaults rather than failing.
     nlohmann::ordered_json broken = {{"sheets", "nope"}};
     EXPECT_TRUE(ArtContent::FromJson(&broken, &broken).items.empty());
+}
+
+TEST(ArtCatalog, ItemNamesPickTheDrawnObject) {
+    struct Case {
+        int type;
+        const char* name;
+        int kind;
+    };
+    const Case cases[] = {
+        {1, "Bronze Dagger", 5},   {1, "Desert Scimitar", 6},
+        {1, "Oak Cudgel", 8},      {1, "Volcanic Greatsword", 7},
+        {1, "Iron Sword", 0},      {1, "Yeti Cleaver", 1},
+        {2, "Frozen Aegis", 1},    {2, "Sorcerer's Mantle", 3},
+        {2, "Leather Vest", 4},    {2, "Chainmail", 0},
+        {3, "Guard Ring", 0},      {3, "Amber Amulet", 1},
+        {3, "Phoenix Feather", 4}, {3, "Abyss Crown", 5},
+        {3, "Ember Talisman", 3},  {1, "Mystery", -1},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(ItemKindFromName(c.type, c.name), c.kind) << c.name;
+    // Names reach the icons through the name table.
+    nlohmann::ordered_json items = {
+        {"sheets", {{{"list", {{{"ItemName", "Item001"}, {"Type", 1}, {"RareLv", 2}}}}}}}};
+    nlohmann::ordered_json names = {
+        {"sheets", {{{"list", {{{"Key", "Item001"}, {"Japanese", "x"}, {"Enghlish", "Bronze Dagger"}}}}}}}};
+    EXPECT_EQ(ArtContent::FromJson(&items, nullptr, &names).Item(1).kind, 5);
 }
 
 TEST(ArtCatalog, NoTwoEnemiesLookAlike) {
