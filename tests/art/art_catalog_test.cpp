@@ -231,17 +231,17 @@ TEST(ArtCatalog, NoTwoEnemiesLookAlike) {
 }
 
 TEST(ArtCatalog, BossesAreDrawnLargerThanTheirFamily) {
+    std::vector<int> area(kEnemyCount + 1);
     for (int n = 1; n <= kEnemyCount; ++n) {
-        if (!EnemySpecOf(n).boss) continue;
-        const Image& boss = BuildAnimation("Animations/Enemy" + std::to_string(n))->clips[0].frames[0].image;
-        for (int m = 1; m <= kEnemyCount; ++m) {
-            if (EnemySpecOf(m).boss || EnemySpecOf(m).family != EnemySpecOf(n).family) continue;
-            const Image& normal =
-                BuildAnimation("Animations/Enemy" + std::to_string(m))->clips[0].frames[0].image;
-            EXPECT_GT(boss.width * boss.height, normal.width * normal.height * 3 / 2)
-                << "boss " << n << " vs " << m;
-        }
+        const Image img = BuildAnimation("Animations/Enemy" + std::to_string(n))->clips[0].frames[0].image;
+        area[n] = img.width * img.height;
     }
+    for (int n = 1; n <= kEnemyCount; ++n)
+        for (int m = 1; m <= kEnemyCount; ++m) {
+            EnemySpec b = EnemySpecOf(n), o = EnemySpecOf(m);
+            if (!b.boss || o.boss || b.family != o.family) continue;
+            EXPECT_GT(area[n], area[m] * 3 / 2) << "boss " << n << " vs " << m;
+        }
 }
 
 TEST(ArtCatalog, WorldMapPointsLieOnTheMapAndApart) {
