@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fontconfig/fontconfig.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace rw::ui {
 
@@ -16,6 +19,7 @@ struct Cache {
     std::string path[2];
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
     std::map<char32_t, std::string> fallback;
+    std::map<std::string, std::vector<char>> files; // whole font files: glyphs load without file reads
     ~Cache() {
         // Fonts are closed only while SDL_ttf is still up (it may have been shut down first).
         if (TTF_WasInit())
@@ -92,7 +96,16 @@ TTF_Font* Font::Open(const std::string& path, int pixelSize, int outline) {
         Log::WarnOnce(std::string("SDL_ttf could not start: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    auto file = c.files.find(path);
+    if (file == c.files.end()) {
+        std::vector<char> bytes;
+        if (std::ifstream in{path, std::ios::binary}) bytes.assign(std::istreambuf_iterator<char>(in), {});
+        file = c.files.emplace(path, std::move(bytes)).first;
+    }
+    const std::vector<char>& bytes = file->second;
+    TTF_Font* f = bytes.empty()
+                      ? nullptr
+                      : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, pixelSize);
     if (!f) Log::WarnOnce("font " + path + " could not be opened: " + TTF_GetError());
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

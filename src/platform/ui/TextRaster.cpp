@@ -43,6 +43,10 @@ void Composite(rw::Image& dst, SDL_Surface* src, int ox, int oy, float alpha) {
             if (sa <= 0.f) continue;
             float sr = float((v >> 16) & 255), sg = float((v >> 8) & 255), sb = float(v & 255);
             Pixel& d = dst.at(dx, dy);
+            if (d.a == 0) { // nothing below: take the source as it is
+                d = {uint8_t(sr), uint8_t(sg), uint8_t(sb), uint8_t(sa * 255.f + 0.5f)};
+                continue;
+            }
             float da = d.a / 255.f;
             float oa = sa + da * (1 - sa);
             auto mix = [&](float sc, uint8_t dc) {
