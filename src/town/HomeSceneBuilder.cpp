@@ -20,6 +20,10 @@
 #include "stage/effects/CameraScript.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
+#include "town/inventory/InventoryWindow.h"
+#include "town/iteminfo/ItemInfoArea.h"
+#include "town/iteminfo/ItemInfoModal.h"
+#include "town/status/StatusWindow.h"
 
 namespace rw {
 
@@ -134,6 +138,8 @@ void BuildMenu(GameObject* root, HomeSceneManager& m) {
               Resources::GetSprite("UI/Coin"));
     m.coinTexts.push_back(MakeText(m.inventoryMainWindow, "InventoryCoinText",
                                    Place{{64, 12}, {300, 44}, Anchor::BottomLeft}, "0", 28.f, HAlign::Left));
+    m.statusWindow = StatusWindow::Build(m.statusMainWindow, m);
+    m.inventoryWindow = InventoryWindow::Build(m.inventoryMainWindow, m);
 }
 
 void BuildTownMove(GameObject* root, HomeSceneManager& m) {
@@ -249,6 +255,9 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
     BuildMenu(root, m);
     BuildTownMove(root, m);
     BuildShops(root, m);
+    // Above the menu and the item box, which both use them.
+    m.itemInfoArea = ItemInfoArea::Build(root, m);
+    m.itemInfoModal = ItemInfoModal::Build(root, m);
 }
 
 } // namespace

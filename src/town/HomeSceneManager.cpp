@@ -18,6 +18,10 @@
 #include "stage/effects/CameraScript.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
+#include "town/inventory/InventoryWindow.h"
+#include "town/inventory/ItemContents.h"
+#include "town/iteminfo/ItemInfoArea.h"
+#include "town/status/StatusWindow.h"
 
 #include <cstdio>
 
@@ -64,6 +68,9 @@ void HomeSceneManager::Start() {
         }
     }
     LoadSaveState();
+    InitializeInventoryItems();
+    UpdateRecoveryItemCount();
+    if (statusWindow) statusWindow->ShowLoadedPoints();
     if (townPlayer)
         if (auto* data = scene.FindObjectOfType<TownMapData>()) {
             townPlayer->minX = data->walkMinX;
@@ -81,6 +88,7 @@ void HomeSceneManager::Start() {
         talkButtonRectInit = talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition;
         Show(talkButton->gameObject(), false);
     }
+    if (itemInfoArea) itemInfoArea->CaptureRestingPositions();
 
     menuType = MenuType::MenuInventory;
     if (inventoryTabButton) ui::SetTabOn(inventoryTabButton, true);
@@ -91,7 +99,13 @@ void HomeSceneManager::Start() {
     inventorySelectIndex = itemBoxSelectIndex = statusDetailChangeNo = 0;
 
     UpdateTownName();
+    UpdatePlayerStatus();
     UpdateCoinText();
+    UpdateInventoryItems();
+    UpdateItemBoxItems();
+    UpdateEquip();
+    UpdateStatusUpTitle();
+    UpdateStatusBaseParam();
     UpdateCollectionCount();
     loadTownMoveButtons();
 
@@ -177,6 +191,7 @@ void HomeSceneManager::OnShowMenuWindow() {
     if (isOpening || isSceneFade || isShowWindow) return;
     isShowWindow = true;
     itemInfoShowType = 1;
+    ChangeItemInfoButtons();
     Show(menuPanel, true);
     Gm().RequestSE(1);
 }
@@ -184,6 +199,8 @@ void HomeSceneManager::OnShowMenuWindow() {
 void HomeSceneManager::OnHideMenuWindow() {
     if (!isShowWindow) return;
     isShowWindow = false;
+    HideItemInfoArea();
+    HideInventorySelectCursor();
     Show(menuPanel, false);
     Gm().RequestSE(0);
 }
@@ -198,6 +215,8 @@ void HomeSceneManager::ShowTab(MenuType type) {
                          : type == MenuType::MenuInventory ? "Word006"
                                                            : "Word007";
     if (menuHeader) menuHeader->SetText(Gm().GetLocalizeText(header));
+    HideItemInfoArea();
+    if (type != MenuType::MenuInventory) HideInventorySelectCursor();
     Show(statusMainWindow, type == MenuType::MenuStatus);
     Show(inventoryMainWindow, type == MenuType::MenuInventory);
     Show(helpMainWindow, type == MenuType::MenuHelp);
@@ -257,6 +276,7 @@ void HomeSceneManager::ShowItemBoxWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
     itemInfoShowType = 2;
+    ChangeItemInfoButtons();
     Show(itemBoxPanel, true);
 }
 
@@ -285,6 +305,48 @@ void HomeSceneManager::HideShopPanel(GameObject* panel) {
     isShowWindow = isTalkAfter = false;
     panel->SetActive(false);
     Gm().RequestSE(0);
+}
+
+// ---- Menu contents -------------------------------------------------------------------
+
+void HomeSceneManager::UpdatePlayerStatus() {
+    if (statusWindow) statusWindow->UpdatePlayerStatus();
+}
+void HomeSceneManager::UpdateStatusUpTitle() {
+    if (statusWindow) statusWindow->UpdateStatusUpTitle();
+}
+void HomeSceneManager::UpdateStatusBaseParam() {
+    if (statusWindow) statusWindow->UpdateStatusBaseParam();
+}
+void HomeSceneManager::InitializeInventoryItems() {
+    if (inventoryWindow) inventoryWindow->InitializeInventoryItems();
+}
+void HomeSceneManager::UpdateInventoryItems() {
+    if (inventoryWindow) inventoryWindow->UpdateInventoryItems();
+}
+void HomeSceneManager::UpdateEquip() {
+    if (inventoryWindow) inventoryWindow->UpdateEquip();
+}
+void HomeSceneManager::UpdateRecoveryItemCount() {
+    if (inventoryWindow) inventoryWindow->UpdateRecoveryItemCount();
+}
+void HomeSceneManager::HideInventorySelectCursor() {
+    if (inventoryWindow) inventoryWindow->HideInventorySelectCursor();
+}
+void HomeSceneManager::ChangeItemInfoButtons() {
+    if (itemInfoArea) itemInfoArea->ChangeItemInfoButtons();
+}
+void HomeSceneManager::ShowItemInfoArea() {
+    if (itemInfoArea) itemInfoArea->ShowItemInfoArea();
+}
+void HomeSceneManager::HideItemInfoArea() {
+    if (itemInfoArea) itemInfoArea->HideItemInfoArea();
+}
+void HomeSceneManager::UpdateItemBoxItems() {
+    if (itemBoxGrid) itemBoxGrid->Update(itemBoxList);
+}
+void HomeSceneManager::HideItemBoxSelectCursor() {
+    if (itemBoxGrid && itemBoxGrid->firstCell) ItemGrid::Hide(itemBoxGrid->firstCell->selectImage);
 }
 
 } // namespace rw

@@ -14,6 +14,11 @@ class GameObject;
 class Typewriter;
 class TownPlayer;
 class Animator;
+class StatusWindow;
+class InventoryWindow;
+class ItemInfoArea;
+class ItemInfoModal;
+class ItemGrid;
 namespace ui {
 class Button;
 class Text;
@@ -114,6 +119,16 @@ public:
     GameObject* collectionPanel = nullptr;
     GameObject* resetShopPanel = nullptr;
 
+    // Menu contents: status, inventory, item details and the item confirmation.
+    StatusWindow* statusWindow = nullptr;
+    InventoryWindow* inventoryWindow = nullptr;
+    ItemInfoArea* itemInfoArea = nullptr;
+    ItemInfoModal* itemInfoModal = nullptr;
+    int statusUpPointType1 = 0, statusUpPointType2 = 0, statusUpPointType3 = 0, statusUpPointType4 = 0;
+    ui::Text* statusUpPointValueText = nullptr; // free points (the reset shop refreshes it too)
+    ui::Button* statusUpDoneButton = nullptr;
+    ItemGrid* itemBoxGrid = nullptr; // the item box's cells, set by the item box window
+
     // Creates the town map piece of the current town under mapParent (before the start).
     void LoadTownMap();
     void Start() override;
@@ -141,6 +156,21 @@ public:
     void ShowResetShopWindow();
     // Closing a shop window opened after a talk (each shop's own contents add to this).
     void HideShopPanel(GameObject* panel);
+
+    // Menu contents (the windows above do the work).
+    void UpdatePlayerStatus();
+    void UpdateStatusUpTitle();
+    void UpdateStatusBaseParam();
+    void InitializeInventoryItems();
+    void UpdateInventoryItems();
+    void UpdateEquip();
+    void UpdateRecoveryItemCount();
+    void HideInventorySelectCursor();
+    void ChangeItemInfoButtons();
+    void ShowItemInfoArea();
+    void HideItemInfoArea();
+    void UpdateItemBoxItems();
+    void HideItemBoxSelectCursor();
 
     // Walking, talk and the opening event.
     void OnLeftDownDashButton();

@@ -2,11 +2,13 @@
 #include "shell/GameRegistry.h"
 #include "town/HomeSceneBuilder.h"
 #include "town/TownMapData.h"
+#include "town/inventory/ItemContents.h"
 
 namespace rw {
 
 void RegisterTown() {
     RegisterTownMapTemplates();
+    RegisterItemContentsTemplates();
     SceneManager::Register("HomeScene", BuildHomeScene);
 }
 

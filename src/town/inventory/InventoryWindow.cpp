@@ -1,0 +1,216 @@
+#include "town/inventory/InventoryWindow.h"
+
+#include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "town/HomeSceneManager.h"
+#include "town/inventory/ItemContents.h"
+#include "town/iteminfo/ItemInfoArea.h"
+#include "town/iteminfo/ItemInfoModal.h"
+
+#include <algorithm>
+
+namespace rw {
+
+using namespace ui;
+
+namespace {
+std::string Word(const char* key) {
+    return GameMasterManager::GetLocalizeText(key);
+}
+} // namespace
+
+InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager& m) {
+    auto* w = mainWindow->AddComponent<InventoryWindow>();
+    w->manager = &m;
+
+    // Four columns at the grid pitch; the scroll view shows four rows at once.
+    ScrollRect* scroll =
+        MakeScrollView(mainWindow, "InventoryScrollView", Place{{16, -12}, {412, 420}, Anchor::TopLeft});
+    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, 4);
+    layout->paddingLeft = 6;
+    layout->paddingTop = 10;
+    layout->paddingBottom = 10;
+    w->contentsParent = scroll->content->gameObject();
+
+    // The summary on the right; the item detail area slides over it.
+    GameObject* side =
+        MakeNode(mainWindow, "InventorySummary", Place{{-24, -16}, {520, 470}, Anchor::TopRight});
+    MakeText(side, "InventoryCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("MenuWord035"),
+             28.f, HAlign::Left);
+    w->grid.countLabel = MakeText(side, "InventoryCountText", Place{{0, 0}, {200, 44}, Anchor::TopRight},
+                                  "0 / 32", 30.f, HAlign::Right);
+    MakeText(side, "RecoveryItemCaption1", Place{{0, -64}, {380, 40}, Anchor::TopLeft}, Word("MenuWord031"),
+             26.f, HAlign::Left);
+    w->recoveryItemText1 = MakeText(side, "RecoveryItemText1", Place{{0, -64}, {120, 40}, Anchor::TopRight},
+                                    "0", 28.f, HAlign::Right);
+    MakeText(side, "RecoveryItemCaption2", Place{{0, -112}, {380, 40}, Anchor::TopLeft}, Word("MenuWord032"),
+             26.f, HAlign::Left);
+    w->recoveryItemText2 = MakeText(side, "RecoveryItemText2", Place{{0, -112}, {120, 40}, Anchor::TopRight},
+                                    "0", 28.f, HAlign::Right);
+
+    MakeButton(
+        side, "SortButton1", Place{{0, -190}, {250, 64}, Anchor::TopLeft}, Word("MenuWord020"),
+        [w] { w->OnSortButton(0); }, 24.f);
+    MakeButton(
+        side, "SortButton2", Place{{0, -190}, {250, 64}, Anchor::TopRight}, Word("MenuWord021"),
+        [w] { w->OnSortButton(1); }, 24.f);
+    MakeButton(
+        side, "AllSellButton", Place{{0, -280}, {250, 64}, Anchor::TopRight}, Word("MenuWord022"),
+        [&m] {
+            if (m.itemInfoModal) m.itemInfoModal->OnAllSellButton();
+        },
+        24.f);
+    Text* hint = MakeText(side, "InventoryHint", Place{{0, 0}, {520, 100}, Anchor::Bottom},
+                          Word("MenuWord036"), 24.f, HAlign::Left);
+    hint->color = Color::Rgba8(190, 200, 225);
+    return w;
+}
+
+void InventoryWindow::InitializeInventoryItems() {
+    HomeSceneManager& m = *manager;
+    grid.columns = m.inventoryRowNum;
+    grid.pitchX = m.itemContentsOneX;
+    grid.pitchY = m.itemContentsOneY;
+    grid.Initialize(contentsParent, m.inventoryMaxNum, "inventoryitem", "InventoryItemButton",
+                    [this](int index) { OnInventoryItemButton(index); });
+    if (EquipImages* eq = grid.firstCell) {
+        equipRect1 = eq->equipImage1;
+        equipRect2 = eq->equipImage2;
+        equipRect3 = eq->equipImage3;
+        inventorySelectCursorRect = eq->selectImage;
+    }
+}
+
+void InventoryWindow::UpdateInventoryItems() {
+    grid.Update(manager->inventoryList);
+}
+
+void InventoryWindow::UpdateEquip() {
+    const auto& list = manager->inventoryList;
+    RectTransform* markers[] = {equipRect1, equipRect2, equipRect3};
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto it =
+            std::find_if(list.begin(), list.end(), [slot](const ItemData& i) { return i.equipNo == slot; });
+        if (it == list.end())
+            ItemGrid::Hide(markers[slot - 1]);
+        else
+            grid.Place(markers[slot - 1], int(it - list.begin()),
+                       {manager->equipOffsetX, manager->equipOffsetY});
+    }
+}
+
+void InventoryWindow::UpdateRecoveryItemCount() {
+    if (recoveryItemText1) recoveryItemText1->SetText(std::to_string(manager->recoveryItemCount1));
+    if (recoveryItemText2) recoveryItemText2->SetText(std::to_string(manager->recoveryItemCount2));
+}
+
+ItemData* InventoryWindow::Selected() {
+    auto& list = manager->inventoryList;
+    const int i = manager->inventorySelectIndex;
+    return i >= 0 && i < int(list.size()) ? &list[size_t(i)] : nullptr;
+}
+
+void InventoryWindow::OnInventoryItemButton(int itemIndex) {
+    HomeSceneManager& m = *manager;
+    auto& list = m.inventoryList;
+    if (ItemInfoArea* area = m.itemInfoArea; area && itemIndex >= 0 && itemIndex < int(list.size())) {
+        const ItemData& item = list[size_t(itemIndex)];
+        const bool equipped = item.isEquipped();
+        area->SetActionsInteractable(!equipped, !equipped && item.lockType != 1);
+        area->SetLockImage(item.lockType == 1);
+    }
+    m.inventorySelectIndex = itemIndex;
+    ShowInventorySelectCursor(itemIndex);
+    m.ShowItemInfoArea();
+    GameMasterManager::Instance()->RequestSE(0);
+}
+
+void InventoryWindow::ShowInventorySelectCursor(int index) {
+    grid.Place(inventorySelectCursorRect, index, {manager->selectImageOffsetX, manager->selectImageOffsetY});
+}
+
+void InventoryWindow::HideInventorySelectCursor() {
+    ItemGrid::Hide(inventorySelectCursorRect);
+}
+
+void InventoryWindow::OnSortButton(int buttonNo) {
+    if (buttonNo == 0)
+        SortItemType();
+    else if (buttonNo == 1)
+        SortItemRareLv();
+    else
+        return;
+    GameMasterManager::Instance()->RequestSE(0);
+}
+
+void InventoryWindow::SortItemType() {
+    auto& list = manager->inventoryList;
+    if (list.size() < 2) return;
+    std::sort(list.begin(), list.end(),
+              [](const ItemData& a, const ItemData& b) { return a.itemType < b.itemType; });
+    AfterSort();
+}
+
+void InventoryWindow::SortItemRareLv() {
+    auto& list = manager->inventoryList;
+    if (list.size() < 2) return;
+    std::sort(list.begin(), list.end(),
+              [](const ItemData& a, const ItemData& b) { return a.itemRareLv > b.itemRareLv; });
+    AfterSort();
+}
+
+// The order lives in the list only: the store keeps the old order until a later change
+// stores the list.
+void InventoryWindow::AfterSort() {
+    manager->HideItemInfoArea();
+    UpdateInventoryItems();
+    UpdateEquip();
+    HideInventorySelectCursor();
+}
+
+void InventoryWindow::ItemLockChange() {
+    HomeSceneManager& m = *manager;
+    ItemData* item = Selected();
+    ItemContents* cell = grid.Cell(m.inventorySelectIndex);
+    if (!item || !cell) return;
+    ItemInfoArea* area = m.itemInfoArea;
+    const bool lock = item->lockType != 1;
+    item->lockType = lock ? 1 : 0;
+    if (cell->lockImage) cell->lockImage->gameObject()->SetActive(lock);
+    if (area) {
+        area->SetLockImage(lock);
+        if (lock)
+            area->SetSellMoveInteractable(false);
+        else if (!item->isEquipped())
+            area->SetSellMoveInteractable(true);
+    }
+    SaveData::SetList(SaveKeys::MyInventory, m.inventoryList);
+    m.isDataSave = true;
+}
+
+void InventoryWindow::ItemEquipDone(int typeNo) {
+    HomeSceneManager& m = *manager;
+    ItemData* item = Selected();
+    if (!item) return;
+    auto& list = m.inventoryList;
+    auto current =
+        std::find_if(list.begin(), list.end(), [typeNo](const ItemData& i) { return i.equipNo == typeNo; });
+    if (m.itemInfoArea) m.itemInfoArea->SetActionsInteractable(false, false);
+    if (current != list.end()) current->equipNo = ItemData::kUnequipped;
+    item->equipNo = typeNo;
+    SaveData::SetList(SaveKeys::MyInventory, list);
+    m.isDataSave = true;
+    UpdateEquip();
+    m.UpdatePlayerStatus();
+}
+
+} // namespace rw
