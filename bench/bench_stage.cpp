@@ -1,5 +1,7 @@
 // Simulated frames per second of a headless stage area with its full population: the hero
-// running and fighting, enemies on their timers, effects and the heads-up display drawn.
+// running and fighting, enemies on their timers, tweens, animators and effects (headless
+// frames are not drawn). The area is entered afresh every 15 s of game time, so the frames
+// measured are those of a populated area and not of a finished run.
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/App.h"
@@ -32,8 +34,18 @@ std::unique_ptr<rw::Harness> StartArea(int stageNo) {
 
 // Game logic only: physics, timers, tweens and animators, no drawing.
 void BM_StageAreaFrames(benchmark::State& state) {
-    auto h = StartArea(int(state.range(0)));
+    const int stageNo = int(state.range(0));
+    auto h = StartArea(stageNo);
+    int frame = 0;
     for (auto _ : state) {
+        if (++frame % 900 == 0) {
+            state.PauseTiming();
+            auto* gm = rw::GameMasterManager::Instance();
+            gm->stageNo = stageNo;
+            gm->ResetStage();
+            h->LoadScene("StageScene");
+            state.ResumeTiming();
+        }
         h->app().Step(1.f / 60.f);
         if (auto* s = rw::StageSceneManager::Find(); s && s->stagePlayer && s->stagePlayer->isBattle)
             s->OnNormalSlashButton(); // keep fighting so battles run through

@@ -69,18 +69,18 @@ void DropWindows(Scene& s, StageSceneManager* m, GameObject* root) {
 
 void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
-    m->lvUpPanel = ModalPanel(s, "LvUpPanel", root, {620.f, 520.f}, &win);
+    m->lvUpPanel = ModalPanel(s, "LvUpPanel", root, {620.f, 600.f}, &win);
     m->lvUpWindowRect = win->GetComponent<ui::RectTransform>();
-    m->lvupInfoText = MakeLabel(s, "LvUpInfoText", win, "", 32.f, kCenter, {0.f, 190.f}, {560.f, 90.f});
+    m->lvupInfoText = MakeLabel(s, "LvUpInfoText", win, "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
     m->lvupInfoText->wrap = true;
-    MakeLabel(s, "PointCaption", win, L("残りポイント", "Points left"), 26.f, kCenter, {-80.f, 118.f},
+    MakeLabel(s, "PointCaption", win, L("残りポイント", "Points left"), 26.f, kCenter, {-80.f, 142.f},
               {300.f, 40.f});
-    m->lvUpPointValueText = MakeLabel(s, "LvUpPointValueText", win, "0", 32.f, kCenter, {130.f, 118.f},
+    m->lvUpPointValueText = MakeLabel(s, "LvUpPointValueText", win, "0", 32.f, kCenter, {130.f, 142.f},
                                       {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
     const char* names[4] = {"STR", "VIT", "AGI", "INT"};
     auto weak = m->weakAs(m);
     for (int i = 0; i < 4; ++i) {
-        float y = 50.f - i * 70.f;
+        float y = 74.f - i * 68.f;
         MakeLabel(s, std::string("Name") + names[i], win, names[i], 28.f, kCenter, {-220.f, y},
                   {100.f, 44.f});
         m->lvUpStatusValueText[i] = MakeLabel(s, "LvUpStatusValueText" + std::to_string(i + 1), win, "5",
@@ -101,7 +101,7 @@ void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
             if (auto* mm = weak.get()) mm->OnLvUpIncrease(row);
         });
     }
-    TextButton(s, m, win, "LvUpDoneButton", "OK", {0.f, -210.f}, {220.f, 64.f},
+    TextButton(s, m, win, "LvUpDoneButton", "OK", {0.f, -236.f}, {220.f, 64.f},
                &StageSceneManager::OnLvUpDoneButton);
 }
 

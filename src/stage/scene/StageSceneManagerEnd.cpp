@@ -109,7 +109,8 @@ void StageSceneManager::CreatePopUpMessage() {
     if (isPopUpLastStage) popUpMessage += gm->GetLocalizeText("Word025") + "\n";
     if (isPopUpTownLv) popUpMessage += gm->GetLocalizeText("Word023") + "\n";
     if (isPopUpRumorLv) popUpMessage += gm->GetLocalizeText("Word024") + "\n";
-    if (popUpText) popUpText->SetText(popUpMessage);
+    // The label leaves out the last line break so the lines sit centred in the window.
+    if (popUpText) popUpText->SetText(popUpMessage.substr(0, popUpMessage.size() - 1));
 }
 
 void StageSceneManager::HookStageTalk() {
