@@ -690,10 +690,16 @@ Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uin
     float hx = st.fx + 26 * L.s + 40, hy = st.fy - 16;
     if (p.glow > 0) Sparkles(c, st.fx, st.fy - 18 * L.s, 18 * L.s, p.glow, k, seed, 6);
     switch (fxKind) {
-    case 1:
-        Burst(c, hx, hy, 10, fxT, ColorsOf(Fx::None, 1), seed, 7);
-        break; // a blow
-    case 2: {  // the element reaches the hero
+    case 1: { // a blow: a claw-like triple streak and a burst where it lands
+        FxColors w = ColorsOf(Fx::None, 1);
+        w.rim = Rgb(0xe04030), w.mid = Rgb(0xffb0a0);
+        for (int i = -1; i <= 1; ++i)
+            c.Capsule(hx - 8 + i * 4, hy - 10 - i * 2, hx + 6 + i * 4, hy + 8 - i * 2, 1.2f,
+                      i ? w.mid : w.core);
+        Burst(c, hx, hy, 14 * (1.f - fxT * 0.4f), fxT, w, seed, 7);
+        break;
+    }
+    case 2: { // the element reaches the hero
         switch (L.element) {
         case 1:
             Flame(c, hx, st.fy, 30, fxT, k, seed);
@@ -711,8 +717,13 @@ Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uin
             Burst(c, hx, hy, 16, fxT, k, seed, 10);
             break;
         }
-        // A trail from the enemy to the hero.
-        c.Capsule(st.fx + 14 * L.s, st.fy - 18 * L.s, hx - 6, hy, 1.5f, WithAlpha(k.mid, 160));
+        // Orbs of the element streaming from the enemy to the hero.
+        P2 from{st.fx + 12 * L.s, st.fy - 18 * L.s};
+        for (int i = 0; i < 4; ++i) {
+            float t = std::fmod(fxT + i * 0.25f, 1.f);
+            Spark(c, from.x + (hx - from.x) * t, from.y + (hy - from.y) * t - std::sin(t * kPi) * 10,
+                  2.5f + 2.f * t, k);
+        }
         break;
     }
     }

@@ -636,6 +636,21 @@ std::optional<Pic> TownArt(int n) {
     return MakeFlatPic(Town(n), 0.5f, 0.f);
 }
 
+// A rounded patch of land with a wobbling coast (the same wobble for beach and field).
+void Blob(Canvas& c, float cx, float cy, float r, Pixel col, uint32_t seed) {
+    Dice d(seed);
+    float p1 = d.Range(0.f, 6.3f), p2 = d.Range(0.f, 6.3f), p3 = d.Range(0.f, 6.3f);
+    int R = int(r * 1.4f);
+    for (int y = int(cy) - R; y <= int(cy) + R; ++y)
+        for (int x = int(cx) - R; x <= int(cx) + R; ++x) {
+            float dx = (x + 0.5f - cx) / 1.1f, dy = y + 0.5f - cy;
+            float a = std::atan2(dy, dx),
+                  rr = r * (1 + 0.14f * std::sin(3 * a + p1) + 0.08f * std::sin(7 * a + p2) +
+                            0.04f * std::sin(13 * a + p3));
+            if (dx * dx + dy * dy <= rr * rr) c.Put(x, y, col);
+        }
+}
+
 Pic WorldMapPicture() {
     const int W = 1200, H = 800; // 24 x 16 world units at 50 pixels per unit
     Canvas c(W, H);
@@ -667,10 +682,7 @@ Pic WorldMapPicture() {
                 col = extra[stage - 21];
             }
             float r = pass == 0 ? 92.f : 80.f;
-            if (pass == 0)
-                c.FillEllipse(p.x, p.y, r * 1.1f, r, Rgb(0xe8d8a0));
-            else
-                c.FillEllipse(p.x, p.y, r * 1.1f, r, Rgb(col));
+            Blob(c, p.x, p.y, r, pass == 0 ? Rgb(0xe8d8a0) : Rgb(col), Hash("land") + uint32_t(i));
         }
     // Region details: trees, mountains, dunes, snow, lava, towers.
     for (int i = 0; i < kWorldMapPointCount; ++i) {
