@@ -239,8 +239,17 @@ TEST_F(UiInput, ScrollViewDragsWheelsClampsAndClips) {
     Pointer(PointerPhase::Down, {667, 300});
     Pointer(PointerPhase::Move, {667, 380});
     Pointer(PointerPhase::Move, {667, 450});
+    const float atRelease = scroll->scrollPosition();
+    EXPECT_NEAR(atRelease, 150.f, 0.01f);
     Pointer(PointerPhase::Up, {667, 450});
-    EXPECT_NEAR(scroll->scrollPosition(), 150.f, 0.01f);
+    // The flick glides on a little and comes to rest.
+    h.Frames(120);
+    EXPECT_GT(scroll->scrollPosition(), atRelease + 20.f);
+    EXPECT_FLOAT_EQ(scroll->velocity(), 0.f);
+    const float rest = scroll->scrollPosition();
+    h.Frames(10);
+    EXPECT_FLOAT_EQ(scroll->scrollPosition(), rest);
+    scroll->SetScrollPosition(150.f);
     int total = 0;
     for (int c : clicks)
         total += c;

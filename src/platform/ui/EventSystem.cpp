@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Overlay.h"
+#include "platform/Time.h"
 #include "platform/ui/ButtonBase.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -100,7 +101,10 @@ void EventSystem::ProcessInput() {
                 st.pressed = b->weakAs(b);
                 b->PointerDown();
             }
-            if (auto* sr = HandlerAbove<ScrollRect>(hit)) st.scroll = sr->weakAs(sr);
+            if (auto* sr = HandlerAbove<ScrollRect>(hit)) {
+                sr->StopGliding(); // a touch catches a gliding list
+                st.scroll = sr->weakAs(sr);
+            }
             break;
         }
         case PointerPhase::Move: {
@@ -110,12 +114,13 @@ void EventSystem::ProcessInput() {
                 if (ButtonBase* b = st.pressed.get()) b->PointerUp(); // a drag is no tap
                 st.pressed = {};
             }
-            if (sr && st.dragging) sr->ScrollBy(p.y - st.last.y);
+            if (sr && st.dragging) sr->OnDrag(p.y - st.last.y, Time::unscaledDeltaTime);
             st.last = p;
             break;
         }
         case PointerPhase::Up: {
             ButtonBase* b = st.pressed.get();
+            if (ScrollRect* sr = st.scroll.get(); sr && st.dragging) sr->OnRelease();
             pointers().erase(e.id);
             if (!b) break;
             b->PointerUp();

@@ -13,6 +13,9 @@ public:
     RectTransform* content = nullptr;
     float wheelStep = 60.f; // canvas units per wheel notch
     bool clipContent = true;
+    // After a flick the content glides on, slowing to this share of its speed per second
+    // (real time, so lists in a paused game still glide). 0 = no gliding.
+    float decelerationRate = 0.135f;
 
     float scrollPosition() const; // 0 = top, grows downwards
     float maxScroll() const;
@@ -22,7 +25,17 @@ public:
     // 1 at the top, 0 at the bottom.
     float verticalNormalizedPosition() const;
 
+    // The event system reports drags (canvas units over real seconds) and releases.
+    void OnDrag(float dy, float seconds);
+    void OnRelease() { dragging_ = false; }
+    void StopGliding() { velocity_ = 0; }
+    float velocity() const { return velocity_; }
+
     void LateUpdate() override;
+
+private:
+    float velocity_ = 0;
+    bool dragging_ = false;
 };
 
 } // namespace rw::ui
