@@ -141,6 +141,19 @@ TEST_F(AudioManagerTest, BringsAListenerOnlyWhenNoneIsEnabled) {
     EXPECT_NE(obj->GetComponent<AudioListener>(), nullptr);
 }
 
+TEST(AudioManagerListener, AnEnabledListenerInTheSceneIsEnough) {
+    Harness h;
+    GameObject* ear = Scene::Current().Create("Camera");
+    ear->AddComponent<AudioListener>();
+    GameObject* obj = Scene::Current().Create("AudioManager");
+    obj->AddComponent<AudioManager>(std::vector<std::shared_ptr<AudioClip>>{},
+                                    std::vector<std::shared_ptr<AudioClip>>{});
+    EXPECT_EQ(obj->GetComponent<AudioListener>(), nullptr);
+    Scene::Destroy(obj);
+    Scene::Destroy(ear);
+    h.Frames(1);
+}
+
 TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsState) {
     audio->PlayBGM("bgmA");
     GameObject* other = Scene::Current().Create("AudioManager2");
