@@ -22,7 +22,7 @@ namespace {
 template <class T> FunctionTween::Alive AliveOf(const Weak<T>& w) {
     return [w] {
         T* t = w.get();
-        return t && !t->gameObject()->isDestroyed();
+        return t && !t->isDestroyed() && !t->gameObject()->isDestroyed();
     };
 }
 
