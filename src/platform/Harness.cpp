@@ -249,6 +249,22 @@ bool Harness::UntilScene(const std::string& name, float maxSeconds) {
     return true;
 }
 
+bool Harness::UntilButton(const std::string& name, float maxSeconds) {
+    double passed = 0.0;
+    while (!FindButton(name)) {
+        if (passed >= maxSeconds) {
+            std::ostringstream msg;
+            msg << "no active, interactable button '" << name << "' after " << maxSeconds << " s in scene '"
+                << SceneName() << "'";
+            error_ = msg.str();
+            return false;
+        }
+        app_->Step(kFrameTime);
+        passed += Progress();
+    }
+    return true;
+}
+
 bool Harness::RunLine(const std::string& raw) {
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -282,6 +298,8 @@ bool Harness::RunLine(const std::string& raw) {
     if (cmd == "down") return needArg() && Down(arg);
     if (cmd == "up") return needArg() && Up(arg);
     if (cmd == "key") return needArg() && Key(arg);
+    if (cmd == "key-down") return needArg() && KeyDown(arg);
+    if (cmd == "key-up") return needArg() && KeyUp(arg);
     if (cmd == "shot") return needArg() && Shot(arg);
     if (cmd == "dump") return needArg() && Dump(arg);
     if (cmd == "expect-scene") return needArg() && ExpectScene(arg);
@@ -293,6 +311,15 @@ bool Harness::RunLine(const std::string& raw) {
             return false;
         }
         return UntilScene(Trim(arg.substr(0, s2)), secs);
+    }
+    if (cmd == "until-button") {
+        size_t s2 = arg.find_last_of(" \t");
+        float secs = 0;
+        if (s2 == std::string::npos || !ParseFloat(arg.substr(s2 + 1), secs) || secs < 0) {
+            error_ = "until-button needs a button name and seconds";
+            return false;
+        }
+        return UntilButton(Trim(arg.substr(0, s2)), secs);
     }
     error_ = "unknown command '" + cmd + "'";
     return false;

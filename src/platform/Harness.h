@@ -36,6 +36,8 @@ public:
     std::string DumpText();
     bool ExpectScene(const std::string& name);
     bool UntilScene(const std::string& name, float maxSeconds);
+    // Runs until an active, interactable button of that name exists; fails after maxSeconds.
+    bool UntilButton(const std::string& name, float maxSeconds);
     std::string SceneName() const;
     // The active, interactable button object with this name, or nullptr.
     GameObject* FindButton(const std::string& name) const;

@@ -139,6 +139,11 @@ TEST_F(HarnessTest, EveryLineKindSucceedsOrFailsAsItShould) {
         {"until-scene HarnessMenu 0", true},
         {"until-scene HarnessNext 0.2", false},
         {"until-scene HarnessNext", false},
+        {"until-button StartButton 0", true},
+        {"until-button LockedButton 0.2", false},
+        {"until-button StartButton", false},
+        {"key-down NoSuchKeyName", false},
+        {"key-up", false},
         {"teleport Somewhere", false},
     };
     for (const Case& c : cases) {
@@ -155,6 +160,16 @@ TEST_F(HarnessTest, EveryLineKindSucceedsOrFailsAsItShould) {
     EXPECT_EQ(keys->escapes, 1);
     EXPECT_EQ(keys->spacesHeldFrames, 1);
     EXPECT_EQ(h->SceneName(), "HarnessMenu");
+}
+
+TEST_F(HarnessTest, HeldKeyLastsUntilReleased) {
+    auto* keys = Scene::Current().Find("Menu")->GetComponent<KeyWatcher>();
+    ASSERT_TRUE(h->RunLine("key-down space")) << h->error();
+    ASSERT_TRUE(h->RunLine("frames 5"));
+    ASSERT_TRUE(h->RunLine("key-up space")) << h->error();
+    ASSERT_TRUE(h->RunLine("frames 3"));
+    EXPECT_GE(keys->spacesHeldFrames, 5);
+    EXPECT_LE(keys->spacesHeldFrames, 7);
 }
 
 TEST_F(HarnessTest, ClickPressesAndReleasesThenTheSceneChanges) {
