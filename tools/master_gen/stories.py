@@ -144,11 +144,11 @@ HELP = [
      "良い装備ほど強いスキルが使えます。"),
     ("Recovery",
      "HP and SP carry over from one area to the next. Potions bought at the provisions shop "
-     "refill HP or SP completely and can be used at any time, even while paralysed. Red and blue "
-     "treasure boxes refill HP and SP too.",
+     "refill HP or SP completely and can be used at any time, even while paralysed. Some treasure "
+     "boxes refill HP or SP as well.",
      "回復について",
      "HPとSPはエリアをまたいで引き継がれます。道具屋で買える薬はHPまたはSPを全回復し、"
-     "麻痺中でもいつでも使えます。赤と青の宝箱もHPとSPを回復してくれます。"),
+     "麻痺中でもいつでも使えます。宝箱の中にもHPやSPを回復してくれるものがあります。"),
     ("Poison and paralysis",
      "Poison makes every hit you take 1.5 times as strong and lasts until cured, even into the "
      "next area. Paralysis stops your slashes and most skills until the enemy's next attack "
@@ -213,11 +213,11 @@ HELP = [
      "倒したモンスターと、そのモンスターが落としたアイテムは図鑑に記録されます。"
      "モンスターのページでは、落とすアイテムも確認できます。両方の図鑑を100%にしよう！"),
     ("Saving and options",
-     "The game saves by itself when you enter an area, clear a stage, fall in battle or change "
-     "something in town. In the options you can turn sound off and switch between normal and "
+     "The game saves by itself when you enter an area, clear a stage, fall in battle, and when "
+     "you leave town after changing something. In the options you can turn sound off and switch between normal and "
      "high running speed.",
      "セーブとオプション",
-     "エリアに入ったとき、ステージをクリアしたとき、戦闘で倒れたとき、町で何かを変えたときに"
-     "自動でセーブされます。オプションでは音のオン・オフと、走る速さ（通常・高速）を切り替えられます。"),
+     "エリアに入ったとき、ステージをクリアしたとき、戦闘で倒れたとき、そして町で何かを変えてから"
+     "町を出るときに自動でセーブされます。オプションでは音のオン・オフと、走る速さ（通常・高速）を切り替えられます。"),
 ]
 assert len(HELP) == 12

@@ -18,7 +18,7 @@ TALKS = [
     (4, "I am writing down every creature that crosses the runes. For science!|"
         "Bring me what you've seen and found, and I will show you the pages.",
         "ルーンを越えてくる魔物を、わしはすべて書き留めておる。学問のためじゃ！|見たもの、拾ったものを教えてくれれば、図鑑を見せてあげよう。"),
-    (5, "The goddess forgives, warden. Even a badly spent life can be spent again.|"
+    (5, "The goddess forgives, warden. Strength spent unwisely can be spent anew.|"
         "For ten thousand coins I will return your strength to its first shape. Spend every "
         "point before you come.",
         "女神さまはお許しになります、守り人よ。使い方を誤った力も、やり直せるのです。|10000コインで、あなたの力を最初の形に戻しましょう。ポイントはすべて振り分けてからおいでなさい。"),
