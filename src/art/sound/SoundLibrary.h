@@ -6,10 +6,9 @@
 namespace rw::sound {
 
 // Every clip of the game by asset name, synthesised on request (deterministic: the same
-// name always gives the same samples). Raise kVersion when any recipe changes.
+// name always gives the same samples).
 class SoundLibrary {
 public:
-    static constexpr int kVersion = 1;
     static const std::vector<std::string>& EffectNames(); // every effect, sorted by name
     static const std::vector<std::string>& MusicNames();  // every music track
     static int SampleRate();
