@@ -71,6 +71,27 @@ TEST_F(BattleTest, AKillingSlashDefeatsTheEnemyAtTheEndOfTheSlash) {
     harness->Up("NormalSlashButton");
 }
 
+TEST_F(BattleTest, AWholeFightWithTheTableNumbersPaysOutAndTheHeroRunsOn) {
+    SaveData::SetInt("MYCOIN", 0);
+    Enemy* e = Engage();
+    ASSERT_NE(e, nullptr);
+    const int exp = e->enemyExp, id = e->enemyId;
+    ASSERT_GT(e->enemyMaxHp, 1); // the enemy table row was loaded
+    e->enemyAttackTime = 2.f;
+    ASSERT_TRUE(harness->Down("NormalSlashButton"));
+    ASSERT_TRUE(RunUntil([&] { return !e->isBattle || hero()->isDead; }, 30.f));
+    harness->Up("NormalSlashButton");
+    ASSERT_FALSE(hero()->isDead);
+    ASSERT_TRUE(RunUntil([&] { return hero()->hMoveValue > 0.f || Visible(stage()->lvUpPanel); }, 5.f));
+    EXPECT_FALSE(e->gameObject()->activeSelf());
+    CollectionData book = SaveData::GetClass("MYCOLLECTION", CollectionData{});
+    EXPECT_EQ(book.monsterList, std::vector<int>{id});
+    const bool coins = SaveData::GetInt("MYCOIN", 0) > 0;
+    const bool item = !SaveData::GetList("MYINVENTORY", std::vector<ItemData>{}).empty();
+    EXPECT_NE(coins, item); // a coin drop or an item drop, never both
+    EXPECT_TRUE(SaveData::GetInt("PLAYEREXP", 0) == exp || SaveData::GetInt("PLAYERLV", 1) > 1);
+}
+
 TEST_F(BattleTest, HeldSlashAlternatesTheTwoSlashes) {
     Enemy* e = Engage();
     ASSERT_NE(e, nullptr);

@@ -1,5 +1,6 @@
 // Screenshots of stage areas for looking at the art and layout: written only when
 // RW_SHOT_DIR names a directory (RW_SHOT_DIR=build-stage/shots tests_stage --gtest_filter=Shots*).
+#include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "stage_test_support.h"
 #include <cstdlib>
@@ -37,6 +38,10 @@ TEST_P(ShotsTest, FirstAreas) {
 }
 
 TEST_P(ShotsTest, MidBattle) {
+    ItemData sword;
+    sword.itemId = 1;
+    sword.equipNo = 1;
+    SaveData::SetList("MYINVENTORY", std::vector<ItemData>{sword});
     EnterStage(8);
     ASSERT_TRUE(RunUntil([&] { return hero() && hero()->isBattle; }, 30.f));
     Enemy* e = nullptr;
@@ -47,6 +52,9 @@ TEST_P(ShotsTest, MidBattle) {
     e->enemyAttackPatterns = {30};
     e->enemyAttackTime = 0.3f;
     stage()->playerHp = stage()->playerMaxHp = 100000;
+    stage()->playerSp = stage()->playerMaxSp = 100;
+    harness->Key("1"); // the sword's skill: its gauge cools after the animation
+    RunUntil([&] { return !hero()->isSkillNow; }, 5.f);
     harness->Down("NormalSlashButton");
     harness->Wait(0.35f);
     harness->Up("NormalSlashButton");
