@@ -603,13 +603,34 @@ Canvas Town(int n) {
         for (int i = 0; i < 200; ++i)
             c.Put(d.Range(0, W - 1), d.Range(0, int(street)), Rgb(0xffffff)); // snowfall
     // Town name plate at the gate.
-    const char* names[] = {"", "GREENHOLM", "SUNREACH", "FROSTVALE", "REGALIA"};
-    int tw = PixelTextWidth(names[n], 2);
+    // A town-gate signpost with the town's emblem; the name itself is localised text the
+    // scene shows, so the picture carries none.
+    c.ShadedCapsule(24, street, 24, street - 44, 2, MakeRamp(Rgb(0x6a4a30)));
     c.ShadedPolygon(
-        {{14, street - 64}, {float(26 + tw), street - 64}, {float(26 + tw), street - 40}, {14, street - 40}},
+        {{10, street - 66}, {38, street - 66}, {44, street - 55}, {38, street - 44}, {10, street - 44}},
         MakeRamp(Rgb(0x8a6a48)));
-    c.ShadedCapsule(20, street, 20, street - 40, 2, MakeRamp(Rgb(0x6a4a30)));
-    PixelText(c, 20, int(street - 59), names[n], 2, Rgb(0xfff0c0), Rgb(0xf0c060), Rgb(0x3a2010));
+    Ramp emblem = MakeRamp(Rgb(s.trim == 0xd0a040 ? 0xf0c040 : s.roof));
+    switch (n) {
+    case 1:
+        c.ShadedEllipse(26, street - 55, 6, 6, MakeRamp(Rgb(0x60b848)));
+        break; // a leaf-green disc
+    case 2:
+        c.ShadedEllipse(26, street - 55, 6, 6, MakeRamp(Rgb(0xf0c040)));
+        break; // the sun
+    case 3:
+        Spike(c, 26, street - 48, 6, 14, MakeRamp(Rgb(0xc0e8ff)));
+        break; // an ice shard
+    default:
+        c.ShadedPolygon({{20, street - 50},
+                         {20, street - 60},
+                         {23, street - 56},
+                         {26, street - 62},
+                         {29, street - 56},
+                         {32, street - 60},
+                         {32, street - 50}},
+                        emblem);
+        break;
+    }
     return c;
 }
 
@@ -656,7 +677,8 @@ Pic WorldMapPicture() {
     Canvas c(W, H);
     auto toPx = [&](MapPoint p) { return P2{W / 2.f + p.x * 50, H / 2.f - p.y * 50}; };
     // Sea with waves, then the land in regions coloured by what lives there.
-    c.GradientV(0, 0, W, H, Rgb(0x2a6ab8), Rgb(0x1a4a90), 6);
+    // Flat open sea (the map scene clears the screen beyond the picture with the same colour).
+    c.Clear(Rgb(0x1d4f97));
     Dice d(Hash("WorldMap"));
     for (int i = 0; i < 160; ++i) {
         int x = d.Range(0, W - 8), y = d.Range(0, H - 1);
