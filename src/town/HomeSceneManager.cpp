@@ -21,6 +21,7 @@
 #include "town/inventory/InventoryWindow.h"
 #include "town/inventory/ItemContents.h"
 #include "town/iteminfo/ItemInfoArea.h"
+#include "town/iteminfo/ItemInfoModal.h"
 #include "town/status/StatusWindow.h"
 
 #include <cstdio>
@@ -155,7 +156,9 @@ void HomeSceneManager::PlayerKeys() {
         if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     }
     if (Input::BackKeyDown()) {
-        if (menuPanel && menuPanel->activeSelf())
+        if (itemInfoModal && itemInfoModal->isShowModalWindow)
+            itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
+        else if (menuPanel && menuPanel->activeSelf())
             OnHideMenuWindow();
         else if (townMovePanel && townMovePanel->activeSelf())
             OnHideTownMoveWindow();

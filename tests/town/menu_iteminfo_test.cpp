@@ -128,6 +128,11 @@ TEST_F(MenuItemInfoTest, SellAllNeedsTwoItems) {
     Click("ItemInfoModalNoButton");
     EXPECT_FALSE(Active("ItemInfoModalWindow"));
     EXPECT_FALSE(m.isDataSave);
+    // Escape answers an open confirmation before it closes the menu.
+    Click("AllSellButton");
+    ASSERT_TRUE(h->Key("Escape"));
+    EXPECT_FALSE(Active("ItemInfoModalWindow"));
+    EXPECT_TRUE(Active("MenuWindow"));
 }
 
 TEST_F(MenuItemInfoTest, MovingIntoAFullItemBoxIsRefused) {

@@ -16,6 +16,7 @@
 #include "town/inventory/InventoryWindow.h"
 #include "town/iteminfo/ItemInfoModal.h"
 #include "town/iteminfo/ItemInfoText.h"
+#include "town/iteminfo/SolidWindow.h"
 
 #include <cstdio>
 
@@ -57,10 +58,8 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
     auto* a = area->AddComponent<ItemInfoArea>();
     a->manager = &m;
 
-    ui::Image* panel =
-        MakePanel(area, "ItemInfoRect", Place{{560, -35}, {560, 520}, Anchor::Right}, Look::Window);
-    a->itemInfoRect = RightAnchored(panel->gameObject(), 1.f);
-    GameObject* p = panel->gameObject();
+    GameObject* p = MakeSolidWindow(area, "ItemInfoRect", Place{{560, -52}, {560, 490}, Anchor::Right});
+    a->itemInfoRect = RightAnchored(p, 1.f);
     a->itemInfoTitle = MakeText(p, "ItemInfoTitle", Place{{18, -14}, {kContentWidth, 52}, Anchor::TopLeft},
                                 "", 28.f, HAlign::Left);
     a->itemInfoTitle->bold = true;
@@ -72,7 +71,7 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
         a->itemInfoRareLvIcons.push_back(star);
     }
     a->itemInfoScroll =
-        MakeScrollView(p, "ItemInfoScrollView", Place{{18, -108}, {kContentWidth, 396}, Anchor::TopLeft});
+        MakeScrollView(p, "ItemInfoScrollView", Place{{18, -108}, {kContentWidth, 366}, Anchor::TopLeft});
     GameObject* content = a->itemInfoScroll->content->gameObject();
     a->itemInfoStatusText =
         MakeText(content, "ItemInfoStatusText", Place{{0, 0}, {kContentWidth, 40}, Anchor::TopLeft}, "", 24.f,
@@ -92,7 +91,7 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
     }
 
     // The action buttons in a column inside the panel's right side.
-    GameObject* col = MakeNode(area, "ItemInfoControllers", Place{{400, -35}, {150, 500}, Anchor::Right});
+    GameObject* col = MakeNode(area, "ItemInfoControllers", Place{{400, -52}, {150, 470}, Anchor::Right});
     a->itemInfoControllers = RightAnchored(col, 0.f);
     auto button = [&](const char* name, int slot, const char* label, std::function<void()> fn) {
         return MakeButton(col, name, Place{{0, -10.f - 72.f * float(slot)}, {150, 60}, Anchor::Top},

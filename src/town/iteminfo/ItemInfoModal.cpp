@@ -11,6 +11,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
 #include "town/iteminfo/ItemSale.h"
+#include "town/iteminfo/SolidWindow.h"
 
 namespace rw {
 
@@ -41,8 +42,7 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
     auto* w = panel->AddComponent<ItemInfoModal>();
     w->manager = &m;
     GameObject* frame =
-        MakePanel(panel, "ItemInfoModalFrame", Place{{0, 0}, {660, 380}, Anchor::Center}, Look::Window)
-            ->gameObject();
+        MakeSolidWindow(panel, "ItemInfoModalFrame", Place{{0, 0}, {660, 380}, Anchor::Center});
     w->itemInfoModalText = MakeText(frame, "ItemInfoModalText", Place{{0, -30}, {580, 180}, Anchor::Top}, "",
                                     28.f, HAlign::Center);
     w->itemInfoModalErrorText =
