@@ -4,7 +4,7 @@ and area maps, and prints how the curve holds: level at each stage, attempts, ba
 HP left after the boss, coins.
 
 Model player: slashes whenever idle (0.4 s a slash), uses the strongest ready attack skill
-its SP allows, heals with an armour skill below half HP and a potion below a third, puts
+its SP allows, heals with an armour skill below half HP and a potion below 45 %, puts
 level-up points 2 STR / 1 VIT / 1 AGI / 1 INT, equips the best weapon and armour found, sells
 the rest, buys HP potions with what it has. Random item options are ignored (the player is
 weaker than a real one). A defeat keeps what was earned; the player retries the stage.
@@ -27,6 +27,9 @@ ATTACK_RULE = {1: 1.2, 2: 1.2, 3: 1.2, 4: 1.2, 14: 1.3, 17: 1.3, 18: 1.3, 19: 1.
                31: 1.3, 32: 1.25, 33: 1.25, 34: 1.3, 35: 1.3, 37: -600, 38: -340, 39: 1.2, 41: -750,
                42: -4599, 43: -600, 45: -650, 47: 1.4, 48: -500, 49: 1.25, 50: 1.4, 53: -900}
 IGNORES = {20, 26, 28, 31, 37, 38, 41, 42, 43, 45, 48, 53}
+# When set, fixed-damage attacks above 60 % of the hero's maximum HP count as a x1.3 skill: the
+# attack guidance of content/BALANCE.md.
+HOLD_FIXED = False
 RARITY_WEIGHT = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
 
 
@@ -125,7 +128,7 @@ def battle(rng, hero, hp, sp, e, template, cool, log):
         ready = [n for n in atk_sk if cool.get(n, 0) <= t and sp >= SKILLS[n - 1]["Cost"]]
         heal = [n for n in def_sk if cool.get(n, 0) <= t and sp >= SKILLS[n - 1]["Cost"]
                 and SKILLS[n - 1]["SkillType"] in (1, 4, 5)]
-        if hp < s["hp"] * 0.35 and hero.potions > 0:
+        if hp < s["hp"] * 0.45 and hero.potions > 0:
             hero.potions -= 1
             hp = s["hp"]
             log["potions"] += 1
@@ -166,6 +169,8 @@ def battle(rng, hero, hp, sp, e, template, cool, log):
             pi += 1
             roll = rng.randint(int(0.8 * e["Atk"]), e["Atk"])
             rule = ATTACK_RULE.get(n, 1.0)
+            if HOLD_FIXED and rule < 0 and -rule > 0.6 * s["hp"]:
+                rule = 1.3
             d = -rule if rule < 0 else int(roll * rule)
             if rng.random() < 0.1:
                 d = int(d * 1.25)
@@ -231,7 +236,11 @@ def main(argv=None):
     ap = argparse.ArgumentParser()
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--hold-fixed", action="store_true",
+                    help="play fixed-damage attacks as the attack guidance of BALANCE.md asks")
     args = ap.parse_args(argv)
+    global HOLD_FIXED
+    HOLD_FIXED = args.hold_fixed
     table = {s: [] for s in range(1, 26)}
     for r in range(args.runs):
         rng = random.Random(args.seed + r)

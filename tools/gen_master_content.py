@@ -35,7 +35,11 @@ def simulate():
     out = io.StringIO()
     with contextlib.redirect_stdout(out):
         balance_sim.main(["--runs", "6"])
-    return out.getvalue()
+    held = io.StringIO()
+    with contextlib.redirect_stdout(held):
+        balance_sim.main(["--runs", "6", "--hold-fixed"])
+    return (out.getvalue() + "\nThe same with fixed-damage attacks held to the guidance above "
+            "(`--hold-fixed`):\n\n" + held.getvalue())
 
 
 def main():

@@ -18,12 +18,17 @@ def level_at(s):
     return 39 + 3 * (s - 20)
 
 
-def hero(s):
+def hero(s, gear_stage=None):
+    """The model hero at stage s (fractional: partway through it); gear_stage is the stage
+    whose start decides the gear (default s)."""
     L = level_at(s)
     p = 5 * (L - 1)
     st, vit, agi, intl = 5 + 0.4 * p, 5 + 0.2 * p, 5 + 0.2 * p, 5 + 0.2 * p
-    w = weapon_avg(max(1.0, s - 1), 2.5) if s >= 2 else 0.0
-    a = armour_def(max(1.0, s - 1), 2.5) if s >= 2 else 0.0
+    # The first stages drop rarity 1-2 gear; from stage 4 on a player wears rarity 2-3.
+    s = s if gear_stage is None else gear_stage
+    r = min(2.5, 1 + 0.5 * (s - 1))
+    w = weapon_avg(max(1.0, s - 1), r) if s >= 2 else 0.0
+    a = armour_def(max(1.0, s - 1), r) if s >= 2 else 0.0
     return {
         "L": L,
         "hp": 5 * (L + vit) + 20,

@@ -130,12 +130,16 @@ def rows(drops):
         is_boss = e in boss_set
         strong = e in milestone_bosses
         # A boss is met at the end of its stage, when the hero has most of the stage's levels.
-        h = curve.hero(t + 0.8 if is_boss else t)
+        h = curve.hero(t + 0.8, gear_stage=t) if is_boss else curve.hero(t)
         # Share of the hero's HP one plain hit takes after defence.
         share = (0.12 if strong else 0.11) if is_boss else 0.07
+        if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
+            share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
             mh, ma = (mh + 2) / 3, (ma + 2) / 3
         hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0) * curve.skill_scale(t, is_boss)
+        if is_boss and t < 4:
+            hp *= 0.85
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9
