@@ -8,6 +8,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "stage/StageJson.h"
 #include "stage/effects/CoinEffect.h"
 #include "stage/effects/DamageText.h"
 #include "stage/effects/DropItemEffect.h"
@@ -25,14 +26,6 @@ namespace rw {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::vector<int> Ints(const Json& j, const char* key) {
-    std::vector<int> out;
-    if (auto it = j.find(key); it != j.end() && it->is_array())
-        for (auto& v : *it)
-            if (v.is_number()) out.push_back(v.get<int>());
-    return out;
-}
 
 // World size of the first frame of a state (the collider is fitted to it).
 Vec2 FrameSize(const std::shared_ptr<AnimationSet>& set, const char* state, Vec2 fallback) {
@@ -64,9 +57,9 @@ GameObject* StageTemplates::BuildEnemy(Scene& s, const std::string& path, GameOb
     e->enemyId = id;
     e->enemyAttackTime = j->value("enemyAttackTime", 1.f);
     e->initEnemyAttackMaxTime = j->value("initEnemyAttackMaxTime", 1.4f);
-    e->enemyAttackPatterns = Ints(*j, "enemyAttackPatterns");
-    e->dropItemNos = Ints(*j, "dropItemNos");
-    e->dropItemWeightTable = Ints(*j, "dropItemWeightTable");
+    e->enemyAttackPatterns = JsonInts(*j, "enemyAttackPatterns");
+    e->dropItemNos = JsonInts(*j, "dropItemNos");
+    e->dropItemWeightTable = JsonInts(*j, "dropItemWeightTable");
     if (e->enemyAttackPatterns.empty()) {
         Log::Warn("EnemyObjects: " + path + " has no attack list; it attacks plainly");
         e->enemyAttackPatterns = {0};

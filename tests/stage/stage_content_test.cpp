@@ -76,8 +76,12 @@ TEST(StageContent, EveryStoryStageHasItsAreasAndABossArea) {
         int areas = Load("StageMap/Stage" + std::to_string(s) + "_1")["stageData"].value("stageWaveMax", 0);
         EXPECT_GE(areas, previous) << "stage " << s; // the story grows longer
         previous = areas;
-        if (s == 1) EXPECT_EQ(areas, 3);
-        if (s == 25) EXPECT_EQ(areas, 6);
+        if (s == 1) {
+            EXPECT_EQ(areas, 3);
+        }
+        if (s == 25) {
+            EXPECT_EQ(areas, 6);
+        }
     }
 }
 

@@ -12,11 +12,11 @@
 #include "platform/Time.h"
 #include "platform/TweenSequence.h"
 #include "platform/Tweens.h"
+#include "stage/StageKeys.h"
 #include "stage/effects/CoinEffect.h"
 #include "stage/effects/DropItemEffect.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
-#include <cstdio>
 
 namespace rw {
 
@@ -32,9 +32,7 @@ Enemy::Enemy() {
 }
 
 std::string Enemy::AttackNameKey(int attackNo) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "EnemySkill%03d", attackNo);
-    return buf;
+    return Key3("EnemySkill", attackNo);
 }
 
 const char* Enemy::DropItemTemplate(int rareLv) {

@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "stage/StageJson.h"
 #include "stage/effects/BackGroundScroll.h"
 #include "stage/layout/BossAppearObject.h"
 #include "stage/layout/StageBackObjects.h"
@@ -20,14 +21,6 @@ namespace rw {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::vector<int> Ints(const Json& j, const char* key) {
-    std::vector<int> out;
-    if (auto it = j.find(key); it != j.end() && it->is_array())
-        for (auto& v : *it)
-            if (v.is_number()) out.push_back(v.get<int>());
-    return out;
-}
 
 float Num(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
@@ -96,12 +89,12 @@ GameObject* StageMapBuilder::BuildFromJson(Scene& scene, const std::string& name
             GameObject* slotObj = scene.Create("Slot" + std::to_string(i++), gen);
             slotObj->transform.localPosition = {Num(s, "x", 0.f), Num(s, "y", groundY)};
             auto* slot = slotObj->AddComponent<StageCreateData>();
-            slot->createTypeNos = Ints(s, "createTypeNos");
-            slot->createTypeWeightTable = Ints(s, "createTypeWeightTable");
-            slot->choiceNos1 = Ints(s, "choiceNos1");
-            slot->choiceWeightTable1 = Ints(s, "choiceWeightTable1");
-            slot->choiceNos2 = Ints(s, "choiceNos2");
-            slot->choiceWeightTable2 = Ints(s, "choiceWeightTable2");
+            slot->createTypeNos = JsonInts(s, "createTypeNos");
+            slot->createTypeWeightTable = JsonInts(s, "createTypeWeightTable");
+            slot->choiceNos1 = JsonInts(s, "choiceNos1");
+            slot->choiceWeightTable1 = JsonInts(s, "choiceWeightTable1");
+            slot->choiceNos2 = JsonInts(s, "choiceNos2");
+            slot->choiceWeightTable2 = JsonInts(s, "choiceWeightTable2");
             slot->clearFlg = s.value("clearFlg", false);
             slot->bossFlg = s.value("bossFlg", false);
             controller->stageCreateDatas.push_back(slot);
@@ -114,8 +107,8 @@ GameObject* StageMapBuilder::BuildFromJson(Scene& scene, const std::string& name
         warp->transform.localPosition = {Num(*it, "x", data->areaMax - 3.f), groundY};
         warp->AddComponent<BoxCollider2D>(Vec2{0.6f, 4.f}, Vec2{0.f, 2.f}, true);
         auto* w = warp->AddComponent<WarpObject>();
-        w->waveNos = Ints(*it, "waveNos");
-        w->waveWeightTable = Ints(*it, "waveWeightTable");
+        w->waveNos = JsonInts(*it, "waveNos");
+        w->waveWeightTable = JsonInts(*it, "waveWeightTable");
     }
     if (auto it = map.find("bossTrigger"); it != map.end() && it->is_object()) {
         GameObject* trig = scene.Create("BossAppearObject", root);

@@ -1,4 +1,5 @@
 #include "stage/scene/StageHudWidgets.h"
+#include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -18,6 +19,10 @@ ui::RectTransform* MakeRect(Scene& s, const std::string& name, GameObject* paren
     rt->anchoredPosition = pos;
     rt->sizeDelta = size;
     return rt;
+}
+
+std::string L(const char* ja, const char* en) {
+    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? ja : en;
 }
 
 ui::RectTransform* MakeStretch(Scene& s, const std::string& name, GameObject* parent) {

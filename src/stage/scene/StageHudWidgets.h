@@ -26,6 +26,8 @@ ui::Text* MakeLabel(Scene& s, const std::string& name, GameObject* parent, const
                     Color color = Color::White());
 ui::Button* MakeButton(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite,
                        Vec2 anchor, Vec2 pos, Vec2 size);
+// The Japanese or the English text by the device language (labels authored in both).
+std::string L(const char* ja, const char* en);
 // A full-parent stretched rectangle.
 ui::RectTransform* MakeStretch(Scene& s, const std::string& name, GameObject* parent);
 

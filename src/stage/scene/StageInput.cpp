@@ -2,6 +2,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
+#include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 
 namespace rw {
@@ -27,7 +28,11 @@ void StageInput::Update() {
         return;
     }
     bool slash = Input::GetKey("Space") || Input::GetKey("J") || Input::GetButton("a");
-    if (slash && !slashHeld_ && Usable(m->normalSlashButton)) m->normalSlashButton->PointerDown();
+    // A held key is a held button that keeps pressing until a press arms the repeat: a press
+    // while the hero still runs is refused, so holding the key through a run slashes at every
+    // battle, as holding the on-screen button through a battle's end does.
+    const bool armed = m->stagePlayer && m->stagePlayer->isAttackRepeat;
+    if (slash && (!slashHeld_ || !armed) && Usable(m->normalSlashButton)) m->normalSlashButton->PointerDown();
     if (!slash && slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();
     slashHeld_ = slash;
 

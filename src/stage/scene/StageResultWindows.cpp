@@ -20,10 +20,6 @@ namespace {
 using namespace stagehud;
 const Vec2 kCenter{0.5f, 0.5f}, kTopRight{1.f, 1.f};
 
-std::string L(const char* ja, const char* en) {
-    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? ja : en;
-}
-
 using Handler = void (StageSceneManager::*)();
 
 ui::Button* TextButton(Scene& s, StageSceneManager* m, GameObject* parent, const std::string& name,

@@ -35,10 +35,6 @@ constexpr float kGroundY = -2.f;
 const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0.5f, 0.5f},
     kTopRight{1.f, 1.f}, kBottomRight{1.f, 0.f}, kBottom{0.5f, 0.f};
 
-std::string L(const char* ja, const char* en) {
-    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? ja : en;
-}
-
 // A key hint in the corner of a button ("1", "Q", "Space / J").
 void KeyHint(Scene& s, GameObject* button, const std::string& key) {
     auto* t = MakeLabel(s, "KeyHint", button, key, 20.f, {1.f, 0.f}, {-6.f, 14.f}, {120.f, 26.f}, 2,

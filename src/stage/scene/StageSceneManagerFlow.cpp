@@ -13,19 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
+#include "stage/StageKeys.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
-#include <cstdio>
 
 namespace rw {
-
-namespace {
-std::string Key3(const char* prefix, int n) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%03d", prefix, n);
-    return buf;
-}
-} // namespace
 
 void StageSceneManager::MoveStageFadeLeft() {
     if (StageFadePanel) StageFadePanel->SetActive(true);

@@ -6,19 +6,17 @@
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/StageKeys.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include "stage/skill/SkillCoolTime.h"
-#include <cstdio>
 
 namespace rw {
 
 namespace {
 std::string SkillIconPath(int skillNo, const char* none) {
     if (skillNo <= 0) return std::string("SkillIcons/") + none;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "SkillIcons/skill%03d", skillNo);
-    return buf;
+    return Key3("SkillIcons/skill", skillNo);
 }
 
 void SetupButton(int skillNo, ui::Image* image, SkillCoolTime* gauge, const char* none) {
