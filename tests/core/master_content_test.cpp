@@ -2,8 +2,13 @@
 #include "core/master/MasterData.h"
 #include "platform/Resources.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace rw {
 namespace {
@@ -43,6 +48,32 @@ TEST(ShippedContent, NumberedLookupsMatchTheGamesRanges) {
     const ItemRow* first = MasterData::Item(1);
     EXPECT_EQ(first->Type, 1);
     EXPECT_EQ(first->RareLv, 1);
+}
+
+// Scene labels name their texts by key ("Word006", "TownWord004", ...); a key the table lacks
+// would show up on screen as the bare key.
+TEST(ShippedContent, EveryWordKeyTheCodeNamesIsInTheTextTable) {
+    if (!std::filesystem::is_directory("src")) GTEST_SKIP() << "needs the source tree as working directory";
+    std::vector<std::string> problems;
+    const MasterSet set = ContentCheck::Load(MasterDir(), problems);
+    ASSERT_TRUE(problems.empty()) << Joined(problems);
+    std::set<std::string> keys;
+    for (const LocalizeRow& r : set.localizeTexts.Rows())
+        keys.insert(r.Key);
+    const std::regex word("\"((?:[A-Z][A-Za-z]*)?Word[0-9]{3})\"");
+    std::set<std::string> missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), word), end; it != end; ++it)
+            if (!keys.count((*it)[1].str()))
+                missing.insert((*it)[1].str() + " (" + entry.path().string() + ")");
+    }
+    EXPECT_TRUE(missing.empty()) << Joined(std::vector<std::string>(missing.begin(), missing.end()));
 }
 
 TEST(ContentCheckFixture, FindsEachKindOfBrokenContent) {

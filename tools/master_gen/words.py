@@ -79,6 +79,12 @@ WORDS = {
     "MenuWord036": ("Tap an item to see its details.", "アイテムをタップすると詳細が表示されます。"),
     "MenuWord037": ("Unlock", "ロック解除"),
     "MenuWord038": ("Lv", "Lv"),
+    # Labels of the provisions shop and the item box.
+    "ShopWord001": ("Buy", "買う"),
+    "ShopWord002": ("Total", "合計"),
+    "ShopWord003": ("each", "個"),
+    "ShopWord004": ("Items stored", "預けたアイテム"),
+    "ShopWord005": ("Tap an item to take it out or sell it.", "アイテムをタップすると、引き出したり売ったりできます。"),
     "MapWord001": ("Story", "ストーリー"),
     "MapWord002": ("Rumor", "ウワサ"),
     "MapWord003": ("Go!", "出発！"),
