@@ -1,4 +1,5 @@
 #include "core/save/QuestData.h"
+#include "platform/Animator.h"
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -146,6 +147,35 @@ TEST_F(FlowTest, BossTriggerHaltsTheHeroForTheWarningThenHeRunsToTheBoss) {
     EXPECT_EQ(hero()->hMoveValue, 1.f);
     ASSERT_TRUE(RunUntil([&] { return hero()->isWait; }, 10.f));
     EXPECT_TRUE(Visible(stage()->bossHpBar->gameObject()));
+}
+
+TEST_F(FlowTest, AStrongHeroPlaysStageOneThroughToTheClearScreenAndTheMap) {
+    SaveData::SetInt("PLAYERLV", 40);
+    SaveData::SetInt("STATUSSTR", 150);
+    SaveData::SetInt("STATUSVIT", 100);
+    EnterStage(1);
+    bool cleared = RunUntil(
+        [&] {
+            if (stage() && Visible(stage()->lvUpPanel)) harness->Click("LvUpDoneButton");
+            // A press counts only in battle; once armed, holding slashes on into the next battles.
+            if (hero() && hero()->isBattle && !hero()->isAttackRepeat) {
+                harness->Up("NormalSlashButton");
+                harness->Down("NormalSlashButton");
+            }
+            return stage() && Visible(stage()->gameClearPanel);
+        },
+        300.f);
+    ASSERT_TRUE(cleared) << "area " << gm()->waveCount << " map " << MapName() << " hero x "
+                         << hero()->transform().position().x << " battle " << hero()->isBattle << " wait "
+                         << hero()->isWait << " move " << hero()->hMoveValue << " attack " << hero()->isAttack
+                         << " dead " << hero()->isDead << " state " << hero()->playerAnimator->currentState()
+                         << " enemies " << Enemies().size();
+    EXPECT_EQ(MapName(), "Stage1_End");
+    EXPECT_EQ(gm()->waveCount, 2);
+    EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 2);
+    ASSERT_TRUE(RunUntil([&] { return harness->FindButton("GameClearOkButton") != nullptr; }, 5.f));
+    ASSERT_TRUE(harness->Click("GameClearOkButton"));
+    EXPECT_TRUE(harness->UntilScene("MapScene", 3.f)) << harness->error();
 }
 
 } // namespace
