@@ -69,9 +69,9 @@ Pic RecoveryFrame(const HealStyle& st, float t, uint32_t seed) {
         float fade = std::sin((y - 6) / 52.f * kPi) * strength;
         for (int x = -9; x <= 9; ++x) {
             float a = fade * (1 - std::fabs(float(x)) / 10.f);
-            if (a > Bayer(x + 32, y) * 0.8f + 0.1f)
-                c.Add(int(cx) + x, y,
-                      WithAlpha(std::fabs(float(x)) < 3 ? k.core : k.mid, uint8_t(110 + 120 * a)));
+            if (a > Bayer(x + 32, y) * 0.45f)
+                c.Blend(int(cx) + x, y,
+                        WithAlpha(std::fabs(float(x)) < 3 ? k.core : k.mid, uint8_t(90 + 150 * a)));
         }
     }
     Dice d(seed);
@@ -165,14 +165,15 @@ Pic CutinFrame(bool player, float slide) {
         HumanLook look = HeroLook();
         look.scale = 2.4f;
         HumanPose p;
-        p.lean = 0.15f, p.armF = 2.5f, p.elbowF = 0.4f, p.weaponAngle = 2.6f, p.flutter = slide * 3;
-        DrawHuman(bust, 48, 108, look, p);
+        p.lean = 0.15f, p.armF = 1.1f, p.elbowF = 0.9f, p.weaponAngle = 2.9f, p.flutter = slide * 3;
+        DrawHuman(bust, 48, 116, look, p);
         bust.Outline();
         c.Blit(bust, int(60 + off * 0.8f), 9);
     } else {
         // A glaring pair of eyes in the dark.
         Canvas eyes(150, 62);
-        eyes.FillRect(0, 14, 150, 34, WithAlpha(Rgb(0x100008), 170));
+        eyes.FillEllipse(75, 32, 74, 20, WithAlpha(Rgb(0x100008), 150));
+        eyes.FillEllipse(75, 32, 60, 14, WithAlpha(Rgb(0x100008), 120));
         for (int e = 0; e < 2; ++e) {
             float ex = 40 + e * 70;
             float dir = e ? -1.f : 1.f; // both brows slant down towards the nose

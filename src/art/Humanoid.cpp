@@ -132,15 +132,6 @@ void DrawHead(Canvas& c, const Joints& j, const HumanLook& l, const HumanPose& p
         if (l.hair_ == HairStyle::Long)
             c.ShadedEllipse(fx - 2.5f * s, fy + 2.f * s, 3.5f * s, 5.5f * s, l.hair);
         c.ShadedEllipse(fx, fy, 5.f * s, 5.2f * s, l.skin);
-        // Eye and brow on the facing side.
-        int ex = int(std::lround(fx + 2.4f * s)), ey = int(std::lround(fy + 0.2f * s));
-        if (p.eyesClosed) {
-            c.Put(ex - 1, ey, Rgb(0x301820)), c.Put(ex, ey, Rgb(0x301820));
-        } else {
-            c.FillRect(ex - 1, ey - 1, 2, int(std::max(2.f, 2.f * s)), Rgb(0x281830));
-            c.Put(ex - 1, ey - 1, Rgb(0xffffff));
-        }
-        c.Put(int(fx + 4.5f * s), int(fy + 1.5f * s), l.skin[1]);
         if (l.beard) c.ShadedEllipse(fx + 1.5f * s, fy + 3.6f * s, 3.8f * s, 2.6f * s, l.hair);
         switch (l.hair_) {
         case HairStyle::Spiky:
@@ -151,19 +142,28 @@ void DrawHead(Canvas& c, const Joints& j, const HumanLook& l, const HumanPose& p
                 c.ShadedPolygon({{base.x - 2.2f * s, base.y}, tip, {base.x + 2.2f * s, base.y + 0.5f * s}},
                                 l.hair);
             }
-            c.ShadedEllipse(fx - 0.8f * s, fy - 2.4f * s, 5.2f * s, 3.4f * s, l.hair);
+            c.ShadedEllipse(fx - 0.8f * s, fy - 2.8f * s, 5.2f * s, 3.4f * s, l.hair);
             break;
         case HairStyle::Short:
         case HairStyle::Long:
-            c.ShadedEllipse(fx - 0.8f * s, fy - 2.2f * s, 5.4f * s, 3.6f * s, l.hair);
+            c.ShadedEllipse(fx - 0.8f * s, fy - 2.9f * s, 5.4f * s, 3.5f * s, l.hair);
             break;
         case HairStyle::Bun:
-            c.ShadedEllipse(fx - 0.8f * s, fy - 2.2f * s, 5.3f * s, 3.4f * s, l.hair);
+            c.ShadedEllipse(fx - 0.8f * s, fy - 2.6f * s, 5.3f * s, 3.2f * s, l.hair);
             c.ShadedEllipse(fx - 3.5f * s, fy - 5.f * s, 2.6f * s, 2.6f * s, l.hair);
             break;
         case HairStyle::Bald:
             break;
         }
+        // Eye on the facing side, drawn over the hair line so it always shows.
+        int ex = int(std::lround(fx + 2.4f * s)), ey = int(std::lround(fy + 1.2f * s));
+        if (p.eyesClosed) {
+            c.Put(ex - 1, ey, Rgb(0x301820)), c.Put(ex, ey, Rgb(0x301820));
+        } else {
+            c.FillRect(ex - 1, ey - 1, 2, int(std::max(2.f, 2.f * s)), Rgb(0x281830));
+            c.Put(ex - 1, ey - 1, Rgb(0xffffff));
+        }
+        c.Put(int(fx + 4.5f * s), int(fy + 1.5f * s), l.skin[1]);
     }
     switch (l.head) {
     case Headwear::None:
