@@ -1,6 +1,6 @@
 #include "ads/AdManager.h"
 
-#include "ads/AdIds.h"
+#include "BuildConfig.h"
 #include "platform/Ads.h"
 
 namespace rw {

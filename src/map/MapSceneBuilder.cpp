@@ -149,7 +149,8 @@ void BuildUi(Scene& scene, MapSceneManager& mgr) {
         MakeText(plate->gameObject(), "MapMoveTitle", Place{{0, 0}, {0, 0}, Anchor::Stretch}, "", 32.f);
     mgr.mapMoveTitle->verticalAlignment = VAlign::Middle;
 
-    GameObject* bar = MakeNode(root, "CursorBar", Place{{0, 24}, {900, 96}, Anchor::Bottom});
+    GameObject* bar =
+        MakeNode(root, "CursorBar", Place{{0, 56}, {900, 96}, Anchor::Bottom}); // clear of the banner
     CursorButton(bar, "MapMoveLargePageCursorButton0", Place{{0, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft",
                  "-5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(0); });
     CursorButton(bar, "MapMovePageCursorButton0", Place{{110, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft", "",

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/Managers.h"
+#include "shell/SafeAreaBounds.h"
 #include "shell/TitleSceneManager.h"
 
 namespace rw {
@@ -25,8 +26,11 @@ void BuildTitleScene(Scene& scene) {
     MakeImage(root, "TitlePicture", {{0, 0}, {0, 0}, Anchor::Stretch},
               Resources::GetSprite("UI/TitlePicture"));
 
+    // The picture fills the screen; the controls stay inside the device's safe area.
+    GameObject* safe = MakeNode(root, "SafeArea", {{0, 0}, {0, 0}, Anchor::Stretch});
+    safe->AddComponent<SafeAreaBounds>();
     MakeButton(
-        root, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("はじめる", "Start"),
+        safe, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("はじめる", "Start"),
         [manager] { manager->OnStartButton(); }, 36.f);
 
     // The quit window covers the whole screen, start button included.

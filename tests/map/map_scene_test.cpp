@@ -1,6 +1,8 @@
+#include "core/master/MasterData.h"
 #include "core/save/SaveKeys.h"
 #include "map/MapSceneManager.h"
 #include "platform/Camera.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/game_test.h"
 
@@ -124,6 +126,22 @@ TEST_F(MapSceneTest, GoStartsTheSelectedStoryStageOnce) {
     Click("TownReturnButton");
     EXPECT_TRUE(h->UntilScene("StageScene", 3)) << h->error();
     EXPECT_FALSE(SaveFileExists()); // the choice is written at the next save, not now
+}
+
+TEST_F(MapSceneTest, StoryWindowShowsTheSelectedStagesStory) {
+    EnterMap(4, 3);
+    Click("ShowStoryWindow");
+    EXPECT_TRUE(Active("StoryWindow"));
+    const StoryRow* row = MasterData::Story(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(FindAny("StoryText")->GetComponent<ui::Text>()->text(), row->StoryTextEng);
+    EXPECT_EQ(FindAny("StoryTitle")->GetComponent<ui::Text>()->text(), Gm().GetLocalizeName("Stage003"));
+    EXPECT_FLOAT_EQ(FindAny("StoryScroll")->GetComponent<ui::ScrollRect>()->scrollPosition(), 0.f);
+    // The rumor window stays shut while the story is open.
+    Find<MapSceneManager>()->OnShowRumorWindow();
+    EXPECT_FALSE(Active("RumorWindow"));
+    Click("HideStoryWindow");
+    EXPECT_FALSE(Active("StoryWindow"));
 }
 
 TEST_F(MapSceneTest, TownButtonReturnsToTheTown) {
