@@ -3,6 +3,7 @@ same tables as the content so the document never drifts from it."""
 from . import curve, roster
 from .enemies import NAMES
 from .items import names as item_names
+from .skills import SKILLS
 
 
 def _stage_rows(enemy_rows):
@@ -101,7 +102,7 @@ def document(enemy_rows, item_rows, drop_plan, simulation=None):
     w("## Item tiers\n")
     w("Weapon attack: average (6 + 5.2 (d - 1)) x (0.9 + 0.1 r), min 75 %, max 125 % (d = drop "
       "level = first stage it drops in, r = rarity). Armour defence (3 + 3 (d - 1)) x (0.9 + 0.1 r). "
-      "Sell price follows the coin curve of its drop level x (0.6 + 0.5 r). Better gear opens better "
+      "Sell price follows the coin curve of its drop level x (0.4 + 0.3 r). Better gear opens better "
       "skills: rarity 1-2 weapons carry one or two basic slashes, mid weapons an element edge "
       "(skills 12-14), late weapons the cut-in finishers (18-21, 29-32); armour goes from First "
       "Aid and Antidote to Greater Heal, Sanctuary and Miracle.\n")
@@ -131,6 +132,18 @@ def document(enemy_rows, item_rows, drop_plan, simulation=None):
         for j in range(i, min(i + 4, len(iname))):
             cells.append(f"{j + 1} | {iname[j][0]}")
         w("| " + " | ".join(cells) + " |")
+    w("")
+    w("## Skills\n")
+    w("Skill number (the row), name, attack number (damage formula and hero animation) or defence "
+      "kind (1 heal, 2 poison cure, 3 paralysis cure, 4 heal + poison, 5 heal + paralysis, 6 both "
+      "cures), cool time, SP cost, cut-in, usable while paralysed. Healing rows 5, 6, 9, 10, 25, 26, 27 "
+      "restore 60, 75, 30, 30, 50, 70, 100 % of max HP; every other healing row 40 %.\n")
+    w("| No. | Name | Attack / kind | Cool time | SP | Cut-in | Paralysed |")
+    w("|---|---|---|---|---|---|---|")
+    for i, sk in enumerate(SKILLS):
+        en, _ja, atk, kind, _eff, cool, cost, cutin, para = sk[:9]
+        what = f"attack {atk}" if atk else f"kind {kind}"
+        w(f"| {i + 1} | {en} | {what} | {cool:g} | {cost} | {'yes' if cutin else ''} | {'yes' if para else ''} |")
     w("")
     w("## Townsfolk talk rows\n")
     w("Talk number = row of the talk table. Seven people per town: Hearthvale 1-7, Greenmoor 8-14, "
