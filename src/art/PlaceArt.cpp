@@ -125,8 +125,11 @@ Canvas Far(const std::string& b) {
         }
     } else if (b == "Desert") {
         c.GradientV(0, 0, kLayerW, kLayerH, Rgb(0xf0a860), Rgb(0xfff0c8), 10);
-        c.Glow(300, 70, 60, WithAlpha(Rgb(0xfff8d0), 220));
-        c.FillEllipse(300, 70, 22, 22, Rgb(0xfffbe8));
+        // No sun disc: the layer tiles, and a repeated sun would give away the seams. Bands of
+        // heat haze low on the horizon instead.
+        for (int i = 0; i < 3; ++i)
+            for (int x = 0; x < kLayerW; x += 2)
+                c.Put(x + (i % 2), int(kGroundLine - 90 + i * 6), WithAlpha(Rgb(0xfff4d8), 120));
         Ramp mesa = MakeRamp(Rgb(0xc88a60));
         for (int i = 0; i < 3; ++i) {
             float x = 60 + i * 140 + d.Range(-20.f, 20.f), w = d.Range(30.f, 60.f), h = d.Range(40.f, 70.f);
@@ -178,8 +181,6 @@ Canvas Far(const std::string& b) {
     } else { // Castle
         c.GradientV(0, 0, kLayerW, kLayerH, Rgb(0x1c2050), Rgb(0x8a70a8), 10);
         Stars(c, 60, 140, Hash("castlestars"));
-        c.FillEllipse(80, 60, 16, 16, Rgb(0xf8f0d8));
-        c.FillEllipse(86, 56, 14, 14, Rgb(0x1e2254)); // crescent
         Pixel sil = Rgb(0x2a2850);
         for (int i = 0; i < 5; ++i) {
             float x = i * 80 + 20, h = 70 + (i % 3) * 30;
