@@ -28,7 +28,7 @@ std::string Localization::Lookup(const MasterTable<LocalizeRow>& table, const ch
     return searchKey;
 }
 
-const std::string& Localization::Pick(int code, const std::string& jpn, const std::string& eng) {
+std::string Localization::Pick(int code, const std::string& jpn, const std::string& eng) {
     return code == 0 ? jpn : eng;
 }
 

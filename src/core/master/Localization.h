@@ -22,7 +22,7 @@ public:
     static std::string Lookup(const MasterTable<LocalizeRow>& table, const char* tableName,
                               const std::string& searchKey, int code);
     // The ...Jpn column for code 0, the ...Eng column otherwise.
-    static const std::string& Pick(int code, const std::string& jpn, const std::string& eng);
+    static std::string Pick(int code, const std::string& jpn, const std::string& eng);
     // A paged text split at every "|", empty pieces kept: "a|b|c" gives three pages, "" one.
     static std::vector<std::string> SplitPages(const std::string& text);
 };
