@@ -122,6 +122,19 @@ ELEMENT_SKILL = {"fire": [32, 33], "thunder": [29, 30, 35], "water": [34], "pois
 LATE_NAMED = [39, 40, 44, 46, 47, 49, 51, 52]
 
 
+FIXED_DAMAGE = {26: 350, 28: 360, 38: 340, 37: 600, 48: 500, 41: 750, 43: 600, 45: 650, 53: 900, 42: 4599}
+
+
+def hero_hp(t):
+    """Maximum HP of the model hero at a stage level (the curve of BALANCE.md)."""
+    return 50 + 20 * (t - 1) if t <= 20 else 430 + 30 * (t - 20)
+
+
+def fair(attacks, t):
+    """Fixed blows ignore defence: keep only those a hero of this level survives from full HP."""
+    return [a for a in attacks if FIXED_DAMAGE.get(a, 0) <= 0.75 * hero_hp(t)]
+
+
 def attack_pattern(rng, e, t, is_boss, info):
     """A repeating attack list: named attacks of the enemy's element and tier, plain blows
     between them, and for bosses skills with cut-in; fixed-damage blows only late."""
@@ -140,16 +153,16 @@ def attack_pattern(rng, e, t, is_boss, info):
     else:
         named = LATE_NAMED + ELEMENT_NAMED.get(element, [])
         if t >= 21 and (is_boss or e >= 60):
-            named = named + NAMED_FIXED
+            named = named + fair(NAMED_FIXED, t)
     if not is_boss:
         if t <= 3:
             return [PLAIN, PLAIN, rng.choice(named)]
         return [PLAIN, rng.choice(named), PLAIN, rng.choice(named)]
     skills = ELEMENT_SKILL.get(element, ELEMENT_SKILL["none"])[:]
     if t >= 18:
-        skills += SKILL_FIXED
+        skills += fair(SKILL_FIXED, t)
     if t >= 21:
-        skills += [37, 48, 50]
+        skills += fair([37, 48], t) + [50]
     pattern = [PLAIN, rng.choice(named), rng.choice(skills)]
     if t > 4:
         pattern += [PLAIN, rng.choice(named), rng.choice(skills)]

@@ -63,11 +63,13 @@ void StageSceneManager::ShowStageLogo() {
     if (stageLogoText) {
         if (gm->stageMode == 0) {
             stageLogoText->SetText(gm->GetLocalizeName(Key3("Stage", gm->stageNo)));
+            stageLogoText->color.a = 1.f;
             stageLogoText->gameObject()->transform.localScale = {0.6f, 0.6f};
             tween::Scale(stageLogoText->gameObject(), {1.f, 1.f}, 0.9f);
         } else {
             QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
             stageLogoText->SetText(gm->GetQuestMapName(q.questNo));
+            stageLogoText->color.a = 0.f;
             tween::Fade(stageLogoText, 1.f, 1.2f);
         }
     }
