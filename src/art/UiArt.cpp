@@ -147,15 +147,19 @@ Pic TitlePicture() {
     // The cliff the hero stands on.
     c.FillPolygon({{0, float(H)}, {0, H * 0.74f}, {120, H * 0.72f}, {190, H * 0.78f}, {230, float(H)}},
                   Rgb(0x1c1428));
-    Canvas hero(60, 60);
+    // The hero at one and a half times his stage size, raising his sword to the dawn.
+    Canvas hero(90, 100);
+    HumanLook look = HeroLook();
+    look.scale = 1.5f;
     HumanPose p;
-    p.thighF = 0.25f, p.kneeF = -0.1f, p.thighB = -0.2f, p.armF = 2.9f, p.elbowF = 0.1f,
-    p.weaponAngle = 3.14f, p.flutter = 1.2f;
+    p.thighF = 0.25f, p.kneeF = -0.1f, p.thighB = -0.2f, p.armF = 1.5f, p.elbowF = 0.8f,
+    p.weaponAngle = 2.75f, p.flutter = 1.2f;
     p.armB = -0.4f;
-    DrawHuman(hero, 30, 56, HeroLook(), p);
+    DrawHuman(hero, 45, 96, look, p);
     hero.Outline();
-    c.Glow(112, int(H * 0.72f) - 62, 18, WithAlpha(Rgb(0xfff0c0), 200));
-    c.Blit(hero, 82, int(H * 0.72f) - 56);
+    P2 tip = WeaponTip(45, 96, look, p);
+    c.Glow(62 + tip.x, int(H * 0.72f) - 96 + tip.y, 24, WithAlpha(Rgb(0xfff0c0), 210));
+    c.Blit(hero, 62, int(H * 0.72f) - 96);
     // Logo.
     const char* title = "RUNEWARD";
     int scale = 7, tw = PixelTextWidth(title, scale);
