@@ -235,24 +235,37 @@ Ramp BoxRamp(int n) {
 
 Pic BoxFrame(int n, float lid, float shine) {
     Canvas c(40, 40);
-    Ramp wood = BoxRamp(n), gold = MakeRamp(Rgb(0xf0c040));
-    c.ShadedPolygon({{6, 20}, {34, 20}, {34, 36}, {6, 36}}, wood);
-    c.FillRect(6, 26, 28, 2, gold[1]);
-    c.FillRect(18, 20, 4, 16, gold[2]);
-    // The lid swings up and back as it opens.
-    float ly = 20 - lid * 10, ldx = lid * 6;
-    if (lid > 0.3f) c.Glow(20, 18, 16 * lid, WithAlpha(Rgb(0xfff0a0), 220));
-    c.ShadedPolygon({{6 - ldx * 0.3f, ly},
-                     {34 - ldx * 0.3f, ly},
-                     {34 - ldx, ly - 9 + lid * 4},
-                     {6 - ldx, ly - 9 + lid * 4}},
-                    wood);
-    c.FillRect(int(18 - ldx * 0.6f), int(ly - 8 + lid * 4), 4, 8, gold[3]);
-    c.ShadedEllipse(20, 28, 2.5f, 2.5f, gold);
-    if (n == 1) c.FillRect(10, 29, 4, 4, Rgb(0xff6060)), c.FillRect(11, 28, 2, 6, Rgb(0xff6060));
-    if (n == 2) c.ShadedEllipse(12, 31, 2.2f, 2.2f, MakeRamp(Rgb(0x80e0ff)));
+    Ramp wood = BoxRamp(n), gold = MakeRamp(Rgb(0xf0c040)), iron = MakeRamp(Rgb(0x8a8aa0));
+    // The chest: a plank body with iron corners and a gold band, a barrel lid on top.
+    if (lid > 0) { // the open lid tips back behind the box, the inside glows
+        c.ShadedEllipse(20 - lid * 3, 20 - lid * 8, 14, 4 + lid * 3, wood, -0.2f);
+        c.FillEllipse(20, 21, 13, 3, Rgb(0x201008));
+        c.Glow(20, 18, 8 + 12 * lid, WithAlpha(Rgb(0xfff0a0), 230));
+    }
+    c.ShadedPolygon({{6, 21}, {34, 21}, {34, 36}, {6, 36}}, wood);
+    for (int y = 25; y < 36; y += 4)
+        c.Line(7, float(y), 33, float(y), wood[1]);
+    c.ShadedPolygon({{6, 21}, {9, 21}, {9, 36}, {6, 36}}, iron);
+    c.ShadedPolygon({{31, 21}, {34, 21}, {34, 36}, {31, 36}}, iron);
+    if (lid <= 0) {
+        // Closed: a rounded lid whose front edge meets the body.
+        Canvas top(40, 40);
+        top.ShadedEllipse(20, 21, 14, 8, wood);
+        for (int y = 21; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                top.Put(x, y, kClear);
+        c.Blit(top, 0, 0);
+        c.ShadedPolygon({{6, 20}, {34, 20}, {34, 23}, {6, 23}}, gold);
+        c.ShadedPolygon({{17, 13}, {23, 13}, {23, 20}, {17, 20}}, gold);
+        c.ShadedPolygon({{17, 21}, {23, 21}, {23, 28}, {17, 28}}, gold);
+        c.FillRect(19, 24, 2, 3, Rgb(0x402810));
+    }
+    // Which box it is: a red cross (HP), a blue drop (SP), a gem (item).
+    if (n == 1) c.FillRect(11, 28, 5, 2, Rgb(0xff5050)), c.FillRect(12, 27, 3, 4, Rgb(0xff5050));
+    if (n == 2) c.ShadedEllipse(13.5f, 29, 2, 2.2f, MakeRamp(Rgb(0x80e0ff)));
+    if (n == 3) c.ShadedPolygon({{13.5f, 26}, {16, 29}, {13.5f, 32}, {11, 29}}, MakeRamp(Rgb(0xe050e0)));
     c.Outline();
-    if (shine > 0) Sparkles(c, 20, 20, 14, shine, ColorsOf(Fx::Holy), 40 + n, 3);
+    if (shine > 0) Sparkles(c, 20, 18, 14, shine, ColorsOf(Fx::Holy), 40 + n, 3);
     return MakePic(c, 20, 37, false);
 }
 
