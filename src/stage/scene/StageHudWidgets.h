@@ -13,23 +13,23 @@ class RectTransform;
 class Text;
 } // namespace ui
 
-// Small helpers the stage scene builder uses to lay out its screen in canvas units.
+// The stage screen's widgets on top of the shared UI builders: anchored at a point of the
+// parent with a pivot of their own (the centre unless given), sprites by resource path.
 namespace stagehud {
 
-// A rectangle anchored at `anchor` of its parent with its pivot there too.
-ui::RectTransform* MakeRect(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                            Vec2 size, Vec2 pivot = {0.5f, 0.5f});
-ui::Image* MakeImage(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite,
-                     Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
-ui::Text* MakeLabel(Scene& s, const std::string& name, GameObject* parent, const std::string& text,
-                    float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, int align = 1,
-                    Color color = Color::White());
-ui::Button* MakeButton(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite,
-                       Vec2 anchor, Vec2 pos, Vec2 size);
+// A rectangle placed `pos` away from the `anchor` point of its parent, about its `pivot`.
+ui::RectTransform* MakeRect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                            Vec2 pivot = {0.5f, 0.5f});
+ui::Image* MakeImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                     Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
+ui::Text* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                    Vec2 anchor, Vec2 pos, Vec2 size, int align = 1, Color color = Color::White());
+ui::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                       Vec2 pos, Vec2 size);
 // The Japanese or the English text by the device language (labels authored in both).
 std::string L(const char* ja, const char* en);
 // A full-parent stretched rectangle.
-ui::RectTransform* MakeStretch(Scene& s, const std::string& name, GameObject* parent);
+ui::RectTransform* MakeStretch(GameObject* parent, const std::string& name);
 
 } // namespace stagehud
 } // namespace rw

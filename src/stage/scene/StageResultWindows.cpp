@@ -22,11 +22,10 @@ const Vec2 kCenter{0.5f, 0.5f}, kTopRight{1.f, 1.f};
 
 using Handler = void (StageSceneManager::*)();
 
-ui::Button* TextButton(Scene& s, StageSceneManager* m, GameObject* parent, const std::string& name,
+ui::Button* TextButton(StageSceneManager* m, GameObject* parent, const std::string& name,
                        const std::string& caption, Vec2 pos, Vec2 size, Handler fn) {
-    auto* b = MakeButton(s, name, parent, "UI/Button", kCenter, pos, size);
-    MakeLabel(s, "Caption", b->gameObject(), caption, 28.f, kCenter, {0.f, 0.f},
-              {size.x - 16.f, size.y - 8.f});
+    auto* b = MakeButton(parent, name, "UI/Button", kCenter, pos, size);
+    MakeLabel(b->gameObject(), "Caption", caption, 28.f, kCenter, {0.f, 0.f}, {size.x - 16.f, size.y - 8.f});
     auto weak = m->weakAs(m);
     b->onClick.AddListener([weak, fn] {
         if (auto* mm = weak.get()) (mm->*fn)();
@@ -35,29 +34,27 @@ ui::Button* TextButton(Scene& s, StageSceneManager* m, GameObject* parent, const
 }
 
 // A dimmed full-screen panel that swallows taps, with a window in the middle.
-GameObject* ModalPanel(Scene& s, const std::string& name, GameObject* root, Vec2 windowSize,
-                       GameObject** window) {
-    auto* dim = MakeImage(s, name, root, "UI/White", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+GameObject* ModalPanel(const std::string& name, GameObject* root, Vec2 windowSize, GameObject** window) {
+    auto* dim = MakeImage(root, name, "UI/White", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     dim->rectTransform()->Stretch();
     dim->color = Color{0.f, 0.f, 0.f, 0.55f};
     dim->raycastTarget = true;
-    auto* win = MakeImage(s, "Window", dim->gameObject(), "UI/Window", kCenter, {0.f, 0.f}, windowSize);
+    auto* win = MakeImage(dim->gameObject(), "Window", "UI/Window", kCenter, {0.f, 0.f}, windowSize);
     win->raycastTarget = true;
     *window = win->gameObject();
     dim->gameObject()->SetActive(false);
     return dim->gameObject();
 }
 
-void DropWindows(Scene& s, StageSceneManager* m, GameObject* root) {
-    auto* coin = MakeImage(s, "DropCoinWindow", root, "UI/Panel", kTopRight, {-200.f, -120.f}, {300.f, 56.f});
-    MakeImage(s, "Coin", coin->gameObject(), "UI/Coin", {0.f, 0.5f}, {34.f, 0.f}, {36.f, 36.f});
-    m->dropCoinText =
-        MakeLabel(s, "Text", coin->gameObject(), "0", 28.f, kCenter, {22.f, 0.f}, {220.f, 46.f});
+void DropWindows(StageSceneManager* m, GameObject* root) {
+    auto* coin = MakeImage(root, "DropCoinWindow", "UI/Panel", kTopRight, {-200.f, -120.f}, {300.f, 56.f});
+    MakeImage(coin->gameObject(), "Coin", "UI/Coin", {0.f, 0.5f}, {34.f, 0.f}, {36.f, 36.f});
+    m->dropCoinText = MakeLabel(coin->gameObject(), "Text", "0", 28.f, kCenter, {22.f, 0.f}, {220.f, 46.f});
     m->dropCoinRect = coin->rectTransform();
     m->dropCoinGroup = coin->gameObject()->AddComponent<ui::CanvasGroup>();
     coin->gameObject()->SetActive(false);
-    auto* item = MakeImage(s, "DropItemWindow", root, "UI/Panel", kTopRight, {-260.f, -184.f}, {420.f, 56.f});
-    m->dropItemText = MakeLabel(s, "Text", item->gameObject(), "", 26.f, kCenter, {0.f, 0.f}, {400.f, 46.f});
+    auto* item = MakeImage(root, "DropItemWindow", "UI/Panel", kTopRight, {-260.f, -184.f}, {420.f, 56.f});
+    m->dropItemText = MakeLabel(item->gameObject(), "Text", "", 26.f, kCenter, {0.f, 0.f}, {400.f, 46.f});
     m->dropItemRect = item->rectTransform();
     m->dropItemGroup = item->gameObject()->AddComponent<ui::CanvasGroup>();
     item->gameObject()->SetActive(false);
@@ -65,30 +62,29 @@ void DropWindows(Scene& s, StageSceneManager* m, GameObject* root) {
 
 void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
-    m->lvUpPanel = ModalPanel(s, "LvUpPanel", root, {620.f, 600.f}, &win);
+    m->lvUpPanel = ModalPanel("LvUpPanel", root, {620.f, 600.f}, &win);
     m->lvUpWindowRect = win->GetComponent<ui::RectTransform>();
-    m->lvupInfoText = MakeLabel(s, "LvUpInfoText", win, "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
+    m->lvupInfoText = MakeLabel(win, "LvUpInfoText", "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
     m->lvupInfoText->wrap = true;
-    MakeLabel(s, "PointCaption", win, L("残りポイント", "Points left"), 26.f, kCenter, {-80.f, 142.f},
+    MakeLabel(win, "PointCaption", L("残りポイント", "Points left"), 26.f, kCenter, {-80.f, 142.f},
               {300.f, 40.f});
-    m->lvUpPointValueText = MakeLabel(s, "LvUpPointValueText", win, "0", 32.f, kCenter, {130.f, 142.f},
+    m->lvUpPointValueText = MakeLabel(win, "LvUpPointValueText", "0", 32.f, kCenter, {130.f, 142.f},
                                       {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
     const char* names[4] = {"STR", "VIT", "AGI", "INT"};
     auto weak = m->weakAs(m);
     for (int i = 0; i < 4; ++i) {
         float y = 74.f - i * 68.f;
-        MakeLabel(s, std::string("Name") + names[i], win, names[i], 28.f, kCenter, {-220.f, y},
-                  {100.f, 44.f});
-        m->lvUpStatusValueText[i] = MakeLabel(s, "LvUpStatusValueText" + std::to_string(i + 1), win, "5",
-                                              28.f, kCenter, {-110.f, y}, {100.f, 44.f});
-        auto* minus = MakeButton(s, "LvUpDecrease" + std::to_string(i + 1), win, "UI/Button", kCenter,
-                                 {10.f, y}, {64.f, 54.f});
-        MakeLabel(s, "Caption", minus->gameObject(), "-", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
-        m->lvUpPointSetText[i] = MakeLabel(s, "LvUpPointSetText" + std::to_string(i + 1), win, "0", 28.f,
+        MakeLabel(win, std::string("Name") + names[i], names[i], 28.f, kCenter, {-220.f, y}, {100.f, 44.f});
+        m->lvUpStatusValueText[i] = MakeLabel(win, "LvUpStatusValueText" + std::to_string(i + 1), "5", 28.f,
+                                              kCenter, {-110.f, y}, {100.f, 44.f});
+        auto* minus = MakeButton(win, "LvUpDecrease" + std::to_string(i + 1), "UI/Button", kCenter, {10.f, y},
+                                 {64.f, 54.f});
+        MakeLabel(minus->gameObject(), "Caption", "-", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
+        m->lvUpPointSetText[i] = MakeLabel(win, "LvUpPointSetText" + std::to_string(i + 1), "0", 28.f,
                                            kCenter, {90.f, y}, {80.f, 44.f}, 1, Color::Rgba8(150, 255, 150));
-        auto* plus = MakeButton(s, "LvUpIncrease" + std::to_string(i + 1), win, "UI/Button", kCenter,
-                                {170.f, y}, {64.f, 54.f});
-        MakeLabel(s, "Caption", plus->gameObject(), "+", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
+        auto* plus = MakeButton(win, "LvUpIncrease" + std::to_string(i + 1), "UI/Button", kCenter, {170.f, y},
+                                {64.f, 54.f});
+        MakeLabel(plus->gameObject(), "Caption", "+", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
         int row = i + 1;
         minus->onClick.AddListener([weak, row] {
             if (auto* mm = weak.get()) mm->OnLvUpDecrease(row);
@@ -97,80 +93,79 @@ void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
             if (auto* mm = weak.get()) mm->OnLvUpIncrease(row);
         });
     }
-    TextButton(s, m, win, "LvUpDoneButton", "OK", {0.f, -236.f}, {220.f, 64.f},
+    TextButton(m, win, "LvUpDoneButton", "OK", {0.f, -236.f}, {220.f, 64.f},
                &StageSceneManager::OnLvUpDoneButton);
 }
 
 void QuitWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
-    m->quitPanel = ModalPanel(s, "QuitPanel", root, {600.f, 300.f}, &win);
+    m->quitPanel = ModalPanel("QuitPanel", root, {600.f, 300.f}, &win);
     auto* t =
-        MakeLabel(s, "Message", win,
+        MakeLabel(win, "Message",
                   L("ステージを中断してマップに戻りますか？", "Leave this stage and return to the map?"),
                   28.f, kCenter, {0.f, 50.f}, {540.f, 120.f});
     t->wrap = true;
-    TextButton(s, m, win, "StageModalYesButton", L("はい", "Yes"), {-120.f, -80.f}, {200.f, 64.f},
+    TextButton(m, win, "StageModalYesButton", L("はい", "Yes"), {-120.f, -80.f}, {200.f, 64.f},
                &StageSceneManager::StageModalYesButton);
-    TextButton(s, m, win, "StageModalNoButton", L("いいえ", "No"), {120.f, -80.f}, {200.f, 64.f},
+    TextButton(m, win, "StageModalNoButton", L("いいえ", "No"), {120.f, -80.f}, {200.f, 64.f},
                &StageSceneManager::StageModalNoButton);
 }
 
 GameObject* MovieOffer(Scene& s, StageSceneManager* m, GameObject* win, const std::string& name, Vec2 pos,
                        ui::Text** coinText, Handler fn) {
-    auto* b = TextButton(s, m, win, name, "", pos, {300.f, 70.f}, fn);
+    auto* b = TextButton(m, win, name, "", pos, {300.f, 70.f}, fn);
     b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(L("動画で", "Watch video"));
     b->gameObject()->FindChild("Caption")->GetComponent<ui::RectTransform>()->anchoredPosition = {-50.f, 0.f};
-    MakeImage(s, "Coin", b->gameObject(), "UI/Coin", kCenter, {56.f, 0.f}, {30.f, 30.f});
-    *coinText = MakeLabel(s, "CoinText", b->gameObject(), "", 26.f, kCenter, {112.f, 0.f}, {90.f, 40.f}, 1,
+    MakeImage(b->gameObject(), "Coin", "UI/Coin", kCenter, {56.f, 0.f}, {30.f, 30.f});
+    *coinText = MakeLabel(b->gameObject(), "CoinText", "", 26.f, kCenter, {112.f, 0.f}, {90.f, 40.f}, 1,
                           Color::Rgba8(255, 230, 120));
     b->gameObject()->SetActive(false);
     return b->gameObject();
 }
 
 void GameOverWindow(Scene& s, StageSceneManager* m, GameObject* root) {
-    m->gameOverPanel = ModalPanel(s, "GameOverPanel", root, {640.f, 420.f}, &m->gameOverWindow);
+    m->gameOverPanel = ModalPanel("GameOverPanel", root, {640.f, 420.f}, &m->gameOverWindow);
     GameObject* win = m->gameOverWindow;
-    MakeLabel(s, "Title", win, "GAME OVER", 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
+    MakeLabel(win, "Title", "GAME OVER", 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
               Color::Rgba8(255, 110, 100));
-    TextButton(s, m, win, "GameOverTownReturn", L("町へ戻る", "To Town"), {-140.f, 10.f}, {240.f, 70.f},
+    TextButton(m, win, "GameOverTownReturn", L("町へ戻る", "To Town"), {-140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverTownReturn);
-    TextButton(s, m, win, "GameOverMapReturn", L("マップへ戻る", "To Map"), {140.f, 10.f}, {240.f, 70.f},
+    TextButton(m, win, "GameOverMapReturn", L("マップへ戻る", "To Map"), {140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverMapReturn);
     m->movieAdContents1 = MovieOffer(s, m, win, "MovieAdButton1", {0.f, -120.f}, &m->movieAdCoinText1,
                                      &StageSceneManager::OnMovieAdButton1);
 }
 
 void GameClearWindow(Scene& s, StageSceneManager* m, GameObject* root) {
-    m->gameClearPanel = ModalPanel(s, "GameClearPanel", root, {700.f, 560.f}, &m->gameClearWindow);
+    m->gameClearPanel = ModalPanel("GameClearPanel", root, {700.f, 560.f}, &m->gameClearWindow);
     GameObject* win = m->gameClearWindow;
-    MakeLabel(s, "Title", win, "STAGE CLEAR", 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
+    MakeLabel(win, "Title", "STAGE CLEAR", 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
               Color::Rgba8(255, 225, 110));
     m->clearCoinIcon =
-        MakeImage(s, "CoinIcon", win, "UI/Coin", kCenter, {-120.f, 120.f}, {44.f, 44.f})->gameObject();
-    m->clearCoinValueText =
-        MakeLabel(s, "CoinValueText", win, "0", 40.f, kCenter, {40.f, 120.f}, {260.f, 56.f});
+        MakeImage(win, "CoinIcon", "UI/Coin", kCenter, {-120.f, 120.f}, {44.f, 44.f})->gameObject();
+    m->clearCoinValueText = MakeLabel(win, "CoinValueText", "0", 40.f, kCenter, {40.f, 120.f}, {260.f, 56.f});
     m->clearCoinIcon->SetActive(false);
     m->clearCoinValueText->gameObject()->SetActive(false);
-    auto* block = MakeRect(s, "ItemBlock", win, kCenter, {0.f, 30.f}, {600.f, 80.f});
+    auto* block = MakeRect(win, "ItemBlock", kCenter, {0.f, 30.f}, {600.f, 80.f});
     m->clearItemBlock = block->gameObject();
     const Color tints[4] = {Color::White(), Color::Rgba8(255, 190, 90), Color::Rgba8(140, 255, 140),
                             Color::Rgba8(255, 120, 255)};
     for (int i = 0; i < 4; ++i) {
         float x = -225.f + i * 150.f;
-        auto* star = MakeImage(s, "Rarity" + std::to_string(i + 1), block->gameObject(), "UI/Star", kCenter,
+        auto* star = MakeImage(block->gameObject(), "Rarity" + std::to_string(i + 1), "UI/Star", kCenter,
                                {x - 28.f, 0.f}, {40.f, 40.f});
         star->color = tints[i];
-        m->clearItemCountText[i] = MakeLabel(s, "ItemCount" + std::to_string(i + 1), block->gameObject(), "0",
+        m->clearItemCountText[i] = MakeLabel(block->gameObject(), "ItemCount" + std::to_string(i + 1), "0",
                                              32.f, kCenter, {x + 24.f, 0.f}, {70.f, 48.f});
     }
     m->clearItemBlock->SetActive(false);
-    auto* pop = MakeImage(s, "PopUpWindow", win, "UI/Panel", kCenter, {0.f, -70.f}, {600.f, 110.f});
+    auto* pop = MakeImage(win, "PopUpWindow", "UI/Panel", kCenter, {0.f, -70.f}, {600.f, 110.f});
     m->popUpWindow = pop->gameObject();
-    m->popUpText = MakeLabel(s, "PopUpText", m->popUpWindow, "", 24.f, kCenter, {0.f, 0.f}, {580.f, 100.f}, 1,
+    m->popUpText = MakeLabel(m->popUpWindow, "PopUpText", "", 24.f, kCenter, {0.f, 0.f}, {580.f, 100.f}, 1,
                              Color::Rgba8(255, 240, 170));
     m->popUpText->wrap = true;
     m->popUpWindow->SetActive(false);
-    m->clearOkButton = TextButton(s, m, win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
+    m->clearOkButton = TextButton(m, win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
                                   &StageSceneManager::OnGameClearOkButton)
                            ->gameObject();
     m->clearOkButton->SetActive(false);
@@ -178,18 +173,17 @@ void GameClearWindow(Scene& s, StageSceneManager* m, GameObject* root) {
                                      &StageSceneManager::OnMovieAdButton2);
 }
 
-void TalkWindow(Scene& s, StageSceneManager* m, GameObject* root) {
-    auto* win =
-        MakeImage(s, "StageTalkWindow", root, "UI/Window", {0.5f, 0.f}, {0.f, 140.f}, {1100.f, 220.f});
+void TalkWindow(StageSceneManager* m, GameObject* root) {
+    auto* win = MakeImage(root, "StageTalkWindow", "UI/Window", {0.5f, 0.f}, {0.f, 140.f}, {1100.f, 220.f});
     win->raycastTarget = true;
     m->stageTalkWindow = win->gameObject();
     m->stageTalkText =
-        MakeLabel(s, "StageTalkText", m->stageTalkWindow, "", 30.f, kCenter, {0.f, 6.f}, {1020.f, 170.f}, 0);
+        MakeLabel(m->stageTalkWindow, "StageTalkText", "", 30.f, kCenter, {0.f, 6.f}, {1020.f, 170.f}, 0);
     m->stageTalkText->wrap = true;
     m->stageTalkText->verticalAlignment = ui::VAlign::Top;
     m->stageTalkPrinter = m->stageTalkText->gameObject()->AddComponent<Typewriter>();
     m->stageTalkNextIcon =
-        MakeImage(s, "NextIcon", m->stageTalkWindow, "UI/NextIcon", {1.f, 0.f}, {-40.f, 36.f}, {28.f, 28.f})
+        MakeImage(m->stageTalkWindow, "NextIcon", "UI/NextIcon", {1.f, 0.f}, {-40.f, 36.f}, {28.f, 28.f})
             ->gameObject();
     m->stageTalkWindow->SetActive(false);
 }
@@ -197,8 +191,8 @@ void TalkWindow(Scene& s, StageSceneManager* m, GameObject* root) {
 } // namespace
 
 void StageSceneBuilder::BuildResultWindows(Scene& s, StageSceneManager* m, GameObject* root) {
-    DropWindows(s, m, root);
-    TalkWindow(s, m, root);
+    DropWindows(m, root);
+    TalkWindow(m, root);
     LvUpWindow(s, m, root);
     GameOverWindow(s, m, root);
     GameClearWindow(s, m, root);

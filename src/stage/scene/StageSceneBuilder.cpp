@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "stage/effects/CameraScript.h"
 #include "stage/effects/StageLight.h"
 #include "stage/effects/StateIcon.h"
@@ -36,8 +37,8 @@ const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0
     kTopRight{1.f, 1.f}, kBottomRight{1.f, 0.f}, kBottom{0.5f, 0.f};
 
 // A key hint in the corner of a button ("1", "Q", "Space / J").
-void KeyHint(Scene& s, GameObject* button, const std::string& key) {
-    auto* t = MakeLabel(s, "KeyHint", button, key, 20.f, {1.f, 0.f}, {-6.f, 14.f}, {120.f, 26.f}, 2,
+void KeyHint(GameObject* button, const std::string& key) {
+    auto* t = MakeLabel(button, "KeyHint", key, 20.f, {1.f, 0.f}, {-6.f, 14.f}, {120.f, 26.f}, 2,
                         Color::Rgba8(255, 240, 200));
     t->rectTransform()->pivot = {1.f, 0.5f};
 }
@@ -123,41 +124,40 @@ void BuildWorld(Scene& s, StageSceneManager* m) {
 }
 
 // Three-part gauge: frame, fill, value text.
-ui::Image* Gauge(Scene& s, const std::string& name, GameObject* parent, const std::string& fill, Vec2 pos,
-                 Vec2 size, ui::Text** valueText, const char* caption) {
-    MakeImage(s, name + "Frame", parent, "UI/GaugeFrame", kTopLeft, pos, size, {0.f, 0.5f});
-    auto* bar = MakeImage(s, name, parent, fill, kTopLeft, {pos.x + 4.f, pos.y}, {size.x - 8.f, size.y - 8.f},
+ui::Image* Gauge(const std::string& name, GameObject* parent, const std::string& fill, Vec2 pos, Vec2 size,
+                 ui::Text** valueText, const char* caption) {
+    MakeImage(parent, name + "Frame", "UI/GaugeFrame", kTopLeft, pos, size, {0.f, 0.5f});
+    auto* bar = MakeImage(parent, name, fill, kTopLeft, {pos.x + 4.f, pos.y}, {size.x - 8.f, size.y - 8.f},
                           {0.f, 0.5f});
     bar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
-    MakeLabel(s, name + "Caption", parent, caption, 22.f, kTopLeft, {pos.x - 28.f, pos.y}, {50.f, 30.f});
-    *valueText = MakeLabel(s, name + "Text", parent, "", 22.f, kTopLeft, {pos.x + size.x / 2.f, pos.y},
-                           {size.x, 30.f});
+    MakeLabel(parent, name + "Caption", caption, 22.f, kTopLeft, {pos.x - 28.f, pos.y}, {50.f, 30.f});
+    *valueText =
+        MakeLabel(parent, name + "Text", "", 22.f, kTopLeft, {pos.x + size.x / 2.f, pos.y}, {size.x, 30.f});
     return bar;
 }
 
 void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
     auto* panel =
-        MakeImage(s, "StatusInfo", root, "UI/Panel", kTopLeft, {12.f, -12.f}, {430.f, 112.f}, {0.f, 1.f});
+        MakeImage(root, "StatusInfo", "UI/Panel", kTopLeft, {12.f, -12.f}, {430.f, 112.f}, {0.f, 1.f});
     panel->color = Color{1.f, 1.f, 1.f, 0.85f};
     GameObject* p = panel->gameObject();
-    MakeLabel(s, "LvCaption", p, "Lv", 26.f, kTopLeft, {36.f, -56.f}, {50.f, 40.f});
-    m->statusInfoLvText =
-        MakeLabel(s, "StatusInfoLvText", p, "1", 34.f, kTopLeft, {82.f, -56.f}, {70.f, 44.f});
-    m->hpBar = Gauge(s, "HpBar", p, "UI/GaugeHp", {150.f, -34.f}, {262.f, 30.f}, &m->statusInfoHpText, "HP");
-    m->spBar = Gauge(s, "SpBar", p, "UI/GaugeSp", {150.f, -78.f}, {262.f, 30.f}, &m->statusInfoSpText, "SP");
+    MakeLabel(p, "LvCaption", "Lv", 26.f, kTopLeft, {36.f, -56.f}, {50.f, 40.f});
+    m->statusInfoLvText = MakeLabel(p, "StatusInfoLvText", "1", 34.f, kTopLeft, {82.f, -56.f}, {70.f, 44.f});
+    m->hpBar = Gauge("HpBar", p, "UI/GaugeHp", {150.f, -34.f}, {262.f, 30.f}, &m->statusInfoHpText, "HP");
+    m->spBar = Gauge("SpBar", p, "UI/GaugeSp", {150.f, -78.f}, {262.f, 30.f}, &m->statusInfoSpText, "SP");
 
-    auto* wave = MakeImage(s, "WaveInfo", root, "UI/Panel", kTop, {0.f, -12.f}, {230.f, 62.f}, {0.5f, 1.f});
+    auto* wave = MakeImage(root, "WaveInfo", "UI/Panel", kTop, {0.f, -12.f}, {230.f, 62.f}, {0.5f, 1.f});
     wave->color = Color{1.f, 1.f, 1.f, 0.85f};
-    MakeLabel(s, "WaveCaption", wave->gameObject(), L("エリア", "Area"), 22.f, kCenter, {-60.f, 0.f},
+    MakeLabel(wave->gameObject(), "WaveCaption", L("エリア", "Area"), 22.f, kCenter, {-60.f, 0.f},
               {100.f, 40.f});
-    m->statusInfoWaveValueText = MakeLabel(s, "StatusInfoWaveValueText", wave->gameObject(), "1 / 1", 30.f,
+    m->statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
                                            kCenter, {40.f, 0.f}, {120.f, 44.f});
 
     auto* back =
-        MakeImage(s, "BossHpBarBack", root, "UI/GaugeFrame", kTop, {0.f, -92.f}, {520.f, 26.f}, {0.5f, 1.f});
+        MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {0.f, -92.f}, {520.f, 26.f}, {0.5f, 1.f});
     m->bossHpBarBack = back;
     m->bossHpBar =
-        MakeImage(s, "BossHpBar", root, "UI/GaugeBoss", kTop, {-256.f, -96.f}, {512.f, 18.f}, {0.f, 1.f});
+        MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop, {-256.f, -96.f}, {512.f, 18.f}, {0.f, 1.f});
     m->bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
     back->gameObject()->SetActive(false);
     m->bossHpBar->gameObject()->SetActive(false);
@@ -165,17 +165,17 @@ void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
 
 ui::Button* SkillButton(Scene& s, GameObject* root, const std::string& name, float x, const std::string& key,
                         ui::Image** icon, SkillCoolTime** gauge) {
-    auto* btn = MakeButton(s, name, root, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
+    auto* btn = MakeButton(root, name, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
     GameObject* b = btn->gameObject();
-    *icon = MakeImage(s, "Icon", b, "", kCenter, {0.f, 0.f}, {92.f, 92.f});
-    auto* cool = MakeImage(s, "CoolTime", b, "UI/GaugeCooldown", kCenter, {0.f, 0.f}, {92.f, 92.f});
+    *icon = MakeImage(b, "Icon", "", kCenter, {0.f, 0.f}, {92.f, 92.f});
+    auto* cool = MakeImage(b, "CoolTime", "UI/GaugeCooldown", kCenter, {0.f, 0.f}, {92.f, 92.f});
     cool->SetFill(ui::FillMethod::Radial360, ui::FillOrigin::Top, 1.f);
     cool->gameObject()->SetActive(false);
     auto* g = b->AddComponent<SkillCoolTime>();
     g->gaugeImage = cool;
     g->skillButton = btn;
     *gauge = g;
-    KeyHint(s, b, key);
+    KeyHint(b, key);
     return btn;
 }
 
@@ -185,13 +185,13 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     const char* itemIcons[2] = {"UI/GaugeHp", "UI/GaugeSp"};
     ui::Text** counts[2] = {&m->itemUseNumText1, &m->itemUseNumText2};
     for (int i = 0; i < 2; ++i) {
-        auto* btn = MakeButton(s, "UseRecoveryItem" + std::to_string(i + 1), root, "UI/Button", kBottomLeft,
+        auto* btn = MakeButton(root, "UseRecoveryItem" + std::to_string(i + 1), "UI/Button", kBottomLeft,
                                {76.f + i * 122.f, 104.f}, {112.f, 112.f});
         GameObject* b = btn->gameObject();
-        MakeImage(s, "Potion", b, itemIcons[i], kCenter, {0.f, 12.f}, {54.f, 40.f});
-        MakeLabel(s, "Caption", b, i == 0 ? "HP" : "SP", 22.f, kCenter, {0.f, 12.f}, {80.f, 30.f});
-        *counts[i] = MakeLabel(s, "Count", b, "0", 26.f, kBottomLeft, {30.f, 22.f}, {50.f, 30.f});
-        KeyHint(s, b, itemKeys[i]);
+        MakeImage(b, "Potion", itemIcons[i], kCenter, {0.f, 12.f}, {54.f, 40.f});
+        MakeLabel(b, "Caption", i == 0 ? "HP" : "SP", 22.f, kCenter, {0.f, 12.f}, {80.f, 30.f});
+        *counts[i] = MakeLabel(b, "Count", "0", 26.f, kBottomLeft, {30.f, 22.f}, {50.f, 30.f});
+        KeyHint(b, itemKeys[i]);
         btn->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnUseRecoveryItem(i);
         });
@@ -216,10 +216,9 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
         });
     }
     auto* slash =
-        MakeButton(s, "NormalSlashButton", root, "UI/Button", kBottomRight, {-140.f, 104.f}, {236.f, 140.f});
-    MakeLabel(s, "Caption", slash->gameObject(), L("斬る", "SLASH"), 40.f, kCenter, {0.f, 8.f},
-              {220.f, 60.f});
-    KeyHint(s, slash->gameObject(), "Space / J");
+        MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-140.f, 104.f}, {236.f, 140.f});
+    MakeLabel(slash->gameObject(), "Caption", L("斬る", "SLASH"), 40.f, kCenter, {0.f, 8.f}, {220.f, 60.f});
+    KeyHint(slash->gameObject(), "Space / J");
     slash->onPointerDown.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnNormalSlashButton();
     });
@@ -228,9 +227,8 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     });
     m->normalSlashButton = slash;
 
-    auto* mapBack =
-        MakeButton(s, "MapBackButton", root, "UI/Button", kTopRight, {-96.f, -44.f}, {168.f, 64.f});
-    MakeLabel(s, "Caption", mapBack->gameObject(), L("マップへ", "To Map"), 24.f, kCenter, {0.f, 0.f},
+    auto* mapBack = MakeButton(root, "MapBackButton", "UI/Button", kTopRight, {-96.f, -44.f}, {168.f, 64.f});
+    MakeLabel(mapBack->gameObject(), "Caption", L("マップへ", "To Map"), 24.f, kCenter, {0.f, 0.f},
               {160.f, 40.f});
     mapBack->onClick.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnMapBackButton();
@@ -239,53 +237,53 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     m->mapBackButton->SetActive(false);
 }
 
-void BuildBanners(Scene& s, StageSceneManager* m, GameObject* root) {
-    auto* logo = MakeImage(s, "StageLogo", root, "UI/Window", kCenter, {0.f, 120.f}, {760.f, 150.f});
+void BuildBanners(StageSceneManager* m, GameObject* root) {
+    auto* logo = MakeImage(root, "StageLogo", "UI/Window", kCenter, {0.f, 120.f}, {760.f, 150.f});
     logo->color = Color{1.f, 1.f, 1.f, 0.92f};
     m->stageLogo = logo->gameObject();
-    auto* ribbon = MakeImage(s, "StageLogoArt", m->stageLogo, "", kCenter, {0.f, 0.f}, {760.f, 150.f});
+    auto* ribbon = MakeImage(m->stageLogo, "StageLogoArt", "", kCenter, {0.f, 0.f}, {760.f, 150.f});
     m->stageLogoAnimator = AddAnimator(ribbon->gameObject(), "Animations/Effects/StageLogo", "");
     m->stageLogoText =
-        MakeLabel(s, "StageLogoText", m->stageLogo, "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
+        MakeLabel(m->stageLogo, "StageLogoText", "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
     m->stageLogo->SetActive(false);
 
-    auto* boss = MakeImage(s, "BossAppearLogo", root, "UI/Window", kCenter, {0.f, 110.f}, {640.f, 140.f});
+    auto* boss = MakeImage(root, "BossAppearLogo", "UI/Window", kCenter, {0.f, 110.f}, {640.f, 140.f});
     boss->color = Color::Rgba8(255, 150, 150, 235);
-    AddAnimator(MakeImage(s, "BossAppearArt", boss->gameObject(), "", kCenter, {0.f, 0.f}, {640.f, 140.f})
-                    ->gameObject(),
-                "Animations/Effects/BossAppear", "Show");
-    MakeLabel(s, "Text", boss->gameObject(), L("ボス出現！", "BOSS APPROACHING!"), 52.f, kCenter, {0.f, 0.f},
+    AddAnimator(
+        MakeImage(boss->gameObject(), "BossAppearArt", "", kCenter, {0.f, 0.f}, {640.f, 140.f})->gameObject(),
+        "Animations/Effects/BossAppear", "Show");
+    MakeLabel(boss->gameObject(), "Text", L("ボス出現！", "BOSS APPROACHING!"), 52.f, kCenter, {0.f, 0.f},
               {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
     m->bossRogoRect = boss->rectTransform();
     boss->gameObject()->SetActive(false);
 
-    auto* name = MakeImage(s, "EnemyName", root, "UI/Panel", kTop, {0.f, -150.f}, {420.f, 58.f});
+    auto* name = MakeImage(root, "EnemyName", "UI/Panel", kTop, {0.f, -150.f}, {420.f, 58.f});
     name->gameObject()->AddComponent<ui::CanvasGroup>();
     m->enemyNameGroup = name->gameObject()->GetComponent<ui::CanvasGroup>();
     m->enemyNameRect = name->rectTransform();
     m->enemyName =
-        MakeLabel(s, "EnemyNameText", name->gameObject(), "", 30.f, kCenter, {0.f, 0.f}, {400.f, 50.f});
+        MakeLabel(name->gameObject(), "EnemyNameText", "", 30.f, kCenter, {0.f, 0.f}, {400.f, 50.f});
     name->gameObject()->SetActive(false);
 
-    auto* pName = MakeImage(s, "PlayerSkillName", root, "UI/Panel", kCenter, {-330.f, -40.f}, {380.f, 56.f});
+    auto* pName = MakeImage(root, "PlayerSkillName", "UI/Panel", kCenter, {-330.f, -40.f}, {380.f, 56.f});
     m->playerSkillNameObject = pName->gameObject();
-    m->playerSkillName = MakeLabel(s, "Text", pName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
-                                   {360.f, 50.f}, 1, Color::Rgba8(160, 230, 255));
+    m->playerSkillName = MakeLabel(pName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f}, {360.f, 50.f},
+                                   1, Color::Rgba8(160, 230, 255));
     pName->gameObject()->SetActive(false);
-    auto* eName = MakeImage(s, "EnemySkillName", root, "UI/Panel", kCenter, {330.f, -40.f}, {380.f, 56.f});
+    auto* eName = MakeImage(root, "EnemySkillName", "UI/Panel", kCenter, {330.f, -40.f}, {380.f, 56.f});
     m->enemySkillNameObject = eName->gameObject();
-    m->enemySkillName = MakeLabel(s, "Text", eName->gameObject(), "", 28.f, kCenter, {0.f, 0.f},
-                                  {360.f, 50.f}, 1, Color::Rgba8(255, 170, 150));
+    m->enemySkillName = MakeLabel(eName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f}, {360.f, 50.f},
+                                  1, Color::Rgba8(255, 170, 150));
     eName->gameObject()->SetActive(false);
 }
 
-void BuildCurtain(Scene& s, StageSceneManager* m, GameObject* root) {
-    auto* panel = MakeStretch(s, "StageFadePanel", root);
+void BuildCurtain(StageSceneManager* m, GameObject* root) {
+    auto* panel = MakeStretch(root, "StageFadePanel");
     m->StageFadePanel = panel->gameObject();
-    auto* left = MakeImage(s, "StageFadeLeft", panel->gameObject(), "UI/Curtain", kBottomLeft, {-650.f, 0.f},
+    auto* left = MakeImage(panel->gameObject(), "StageFadeLeft", "UI/Curtain", kBottomLeft, {-650.f, 0.f},
                            {2000.f, 750.f}, {0.f, 0.f});
-    auto* right = MakeImage(s, "StageFadeRight", panel->gameObject(), "UI/Curtain", kBottomLeft,
-                            {1350.f, 0.f}, {2000.f, 750.f}, {0.f, 0.f});
+    auto* right = MakeImage(panel->gameObject(), "StageFadeRight", "UI/Curtain", kBottomLeft, {1350.f, 0.f},
+                            {2000.f, 750.f}, {0.f, 0.f});
     left->raycastTarget = right->raycastTarget = true;
     m->stageFadeLeft = left->rectTransform();
     m->stageFadeRight = right->rectTransform();
@@ -302,19 +300,17 @@ void StageSceneBuilder::Build(Scene& s) {
 
     BuildWorld(s, m);
 
-    GameObject* canvasObj = s.Create("StageCanvas");
-    canvasObj->AddComponent<ui::Canvas>()->sortingOrder = 0;
-    canvasObj->AddComponent<ui::RectTransform>()->Stretch();
-    GameObject* hud = MakeStretch(s, "Hud", canvasObj)->gameObject();
-    auto* marker = MakeRect(s, "InterfacePoint", hud, kBottom, {0.f, 175.f}, {10.f, 2.f});
+    GameObject* canvasObj = ui::MakeCanvas(s, "StageCanvas", 0)->gameObject();
+    GameObject* hud = MakeStretch(canvasObj, "Hud")->gameObject();
+    auto* marker = MakeRect(hud, "InterfacePoint", kBottom, {0.f, 175.f}, {10.f, 2.f});
     marker->gameObject()->tag = "InterfacePoint";
-    m->effectParent = MakeStretch(s, "EffectParent", hud)->gameObject();
+    m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
     m->stagePlayer->effectParent = m->effectParent;
     BuildStatus(s, m, hud);
-    BuildBanners(s, m, hud);
+    BuildBanners(m, hud);
     BuildButtons(s, m, hud);
     StageSceneBuilder::BuildResultWindows(s, m, hud);
-    BuildCurtain(s, m, hud);
+    BuildCurtain(m, hud);
 
     m->LoadStage();
 }
