@@ -26,7 +26,7 @@ Json SkillTable() {
         {"name": "Unused", "list": []}]})");
 }
 
-TEST(MasterLoader, ReadsEveryDocumentedFieldOfEverySheet) {
+TEST(MasterLoader, ReadsEveryColumnOfEverySheet) {
     Entity_SkillData t;
     std::string error;
     ASSERT_TRUE(MasterLoader::Parse(SkillTable(), t, error)) << error;

@@ -3,7 +3,7 @@
 
 namespace rw {
 
-// The documented columns of each row type, in declaration order. f(name, member) is called
+// The columns of each row type, in declaration order. f(name, member) is called
 // once per column; the loader and the content checker walk the same lists.
 template <class F> void VisitFields(EnemyRow& r, F&& f) {
     f("No", r.No), f("EnemyName", r.EnemyName), f("Hp", r.Hp), f("Atk", r.Atk), f("Def", r.Def);

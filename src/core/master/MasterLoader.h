@@ -7,7 +7,7 @@
 namespace rw {
 
 // Turns the JSON content of a master table ({"sheets": [{"name": ..., "list": [rows]}]}) into
-// its records. Every documented field must be present with its type (numbers for int and
+// its records. Every column must be present with its type (numbers for int and
 // float fields, true/false or 0/1 for flags, strings for texts); extra fields are ignored.
 // On failure the result is false, out is left empty and error names the sheet, row and field.
 class MasterLoader {
