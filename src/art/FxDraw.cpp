@@ -121,10 +121,19 @@ void Splash(Canvas& c, float x, float y, float w, float h, float t, const FxColo
 }
 
 void Shockwave(Canvas& c, float x, float y, float r, float t, const FxColors& k) {
-    float rr = r * (0.3f + 0.7f * t);
-    float thick = std::max(1.5f, r * 0.25f * (1.f - t));
-    c.Arc(x, y, rr - thick, rr, -kPi, 0.f, k.rim, k.core);
-    c.FillEllipse(x, y, rr, rr * 0.22f, WithAlpha(k.mid, uint8_t(180 * (1.f - t))));
+    // A flat ring racing out along the ground, with streaks thrown up at its front.
+    float rr = r * (0.35f + 0.65f * t), ry = std::max(2.f, rr * 0.22f);
+    float thick = std::max(1.5f, r * 0.12f * (1.f - t * 0.5f));
+    uint8_t a = uint8_t(255 * (1.f - t * 0.5f));
+    c.FillEllipse(x, y, rr + thick, ry + thick * 0.5f, WithAlpha(k.rim, a));
+    c.FillEllipse(x, y, rr, ry, WithAlpha(k.core, a));
+    c.FillEllipse(x, y, std::max(0.f, rr - thick), std::max(0.5f, ry - thick * 0.4f),
+                  WithAlpha(k.mid, uint8_t(a / 2)));
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 3; ++i) {
+            float sx = x + side * (rr - i * 3.f), h = r * (0.5f - i * 0.12f) * (1.f - t * 0.4f);
+            c.Capsule(sx, y, sx + side * h * 0.25f, y - h, 1.2f, i == 0 ? k.core : k.mid);
+        }
 }
 
 void Burst(Canvas& c, float x, float y, float r, float t, const FxColors& k, uint32_t seed, int rays) {

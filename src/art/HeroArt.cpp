@@ -390,13 +390,13 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
             float th = clip.Add(Frame(look, Lunge(), 22, 0, false,
                                       [&, i, off](Canvas& c) {
                                           P2 p = Impact(-18 + off);
-                                          c.FillPolygon({{kFootX + 40, p.y - 2.5f * size},
-                                                         {p.x + 12, p.y},
-                                                         {kFootX + 40, p.y + 2.5f * size}},
+                                          c.FillPolygon({{kFootX + 34, p.y - 4.f * size},
+                                                         {p.x + 18, p.y},
+                                                         {kFootX + 34, p.y + 4.f * size}},
                                                         k.rim);
-                                          c.FillPolygon({{kFootX + 46, p.y - 1.2f * size},
-                                                         {p.x + 10, p.y},
-                                                         {kFootX + 46, p.y + 1.2f * size}},
+                                          c.FillPolygon({{kFootX + 40, p.y - 1.8f * size},
+                                                         {p.x + 16, p.y},
+                                                         {kFootX + 40, p.y + 1.8f * size}},
                                                         k.core);
                                           ImpactSpark(c, k, 6.f * size, seed + i, -18 + off);
                                       }),
