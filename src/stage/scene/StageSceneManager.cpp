@@ -60,7 +60,6 @@ void StageSceneManager::LoadStage() {
         if (mapBackButton) mapBackButton->SetActive(true);
         return;
     }
-    isStageBuilt = true;
     if (gm->stageMode == 0) {
         if (gm->stageSubNo == 1) {
             gm->waveMax = stageWaveMax;

@@ -105,7 +105,6 @@ public:
     bool isEnemySkillNow = false;
     bool isEnemySubSkillNow = false;
     bool isCheckAd = false;
-    bool isStageBuilt = false; // an area map was found and built
 
     // Battle end, rewards and level-up.
     int oneLvUpStatusPointValue = 5;
