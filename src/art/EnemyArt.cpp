@@ -113,9 +113,7 @@ void DrawBeast(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     float by = fy - 12.f * s - p.lift + p.squash * 2;
     float bx = fx + p.lean * 0.4f;
     float step = std::sin(p.phase) * 2.f * s;
-    Ramp dark = L.body;
-    for (int i = 4; i > 0; --i)
-        dark.c[i] = L.body.c[i - 1];
+    Ramp dark = L.body.Farther();
     // Far legs, tail, body, near legs, head.
     c.ShadedCapsule(bx - 8 * s, by + 3 * s, bx - 9 * s - step, fy - 1.5f, 2.f * s, dark);
     c.ShadedCapsule(bx + 8 * s, by + 3 * s, bx + 9 * s + step, fy - 1.5f, 2.f * s, dark);
@@ -527,9 +525,7 @@ void DrawDragon(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     float bx = fx - 2 * s + p.lean * 0.3f, by = fy - 14 * s - p.lift;
     float flap = std::sin(p.phase * 1.5f) * 0.5f + 0.5f + p.open * 0.3f;
     Ramp wing = L.body2;
-    Ramp farWing = wing;
-    for (int i = 4; i > 0; --i)
-        farWing.c[i] = wing.c[i - 1];
+    Ramp farWing = wing.Farther();
     Wing(c, bx + 4 * s, by - 6 * s, s * 0.85f, flap * 0.8f, farWing, L.body);
     // Tail.
     c.ShadedCapsule(bx - 10 * s, by + 2 * s, bx - 20 * s, by + 6 * s, 3.5f * s, L.body);

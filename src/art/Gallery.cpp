@@ -30,6 +30,15 @@ Canvas Grid(const std::vector<std::pair<std::string, Pic>>& items, int cellW, in
     return s;
 }
 
+// Halves a 2x picture back to logical pixels (to set it against the 1x backgrounds).
+Canvas Half(const Canvas& c) {
+    Canvas h(c.width() / 2, c.height() / 2);
+    for (int y = 0; y < h.height(); ++y)
+        for (int x = 0; x < h.width(); ++x)
+            h.Put(x, y, c.Get(x * 2, y * 2));
+    return h;
+}
+
 bool Save(const Canvas& c, const std::string& dir, const std::string& name, std::vector<std::string>& out) {
     std::string path = dir + "/" + name;
     if (!c.image().SavePng(path)) return false;
@@ -164,11 +173,7 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
         s.Blit(ground, 0, gy), s.Blit(ground, kLayerW, gy);
         // The hero and a local enemy for scale and colour.
         Pic hero = BuildAnimation("Animations/Hero")->clips[2].frames[0];
-        Canvas h(hero.image);
-        Canvas half(h.width() / 2, h.height() / 2);
-        for (int y = 0; y < half.height(); ++y)
-            for (int x = 0; x < half.width(); ++x)
-                half.Put(x, y, h.Get(x * 2, y * 2));
+        Canvas half = Half(Canvas(hero.image));
         s.Blit(half, 300 - int(hero.pivotX * half.width()), kLayerH / 2 + 100 - half.height());
         Label(s, 6, 6, b);
         Save(s, dir, "biome_" + b + ".png", out);
@@ -179,11 +184,7 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
     }
     {
         Canvas map(BuildSprite("WorldMap/Map", content)->image);
-        Canvas point(BuildSprite("WorldMap/Point", content)->image);
-        Canvas small(point.width() / 2, point.height() / 2);
-        for (int y = 0; y < small.height(); ++y)
-            for (int x = 0; x < small.width(); ++x)
-                small.Put(x, y, point.Get(x * 2, y * 2));
+        Canvas small = Half(Canvas(BuildSprite("WorldMap/Point", content)->image));
         int i = 0;
         for (auto& p : WorldMapPoints()) {
             int px = int(map.width() / 2 + p.x * 50), py = int(map.height() / 2 - p.y * 50);

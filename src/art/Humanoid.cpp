@@ -34,22 +34,14 @@ Joints Solve(float fx, float fy, const HumanLook& l, const HumanPose& p) {
     return j;
 }
 
-Ramp Darker(const Ramp& r) {
-    Ramp d;
-    d.c[0] = Mix(r.c[0], Rgb(0x100818), 0.3f);
-    for (int i = 1; i < 5; ++i)
-        d.c[i] = Mix(r.c[i - 1], r.c[i], 0.35f);
-    return d;
-}
-
 Ramp BoneRamp() {
     return MakeRamp(Rgb(0xe0d8c0));
 }
 
 void DrawLeg(Canvas& c, const Joints& j, P2 knee, P2 foot, const HumanLook& l, bool back) {
     float s = j.s;
-    Ramp legs = back ? Darker(l.legs) : l.legs, boots = back ? Darker(l.boots) : l.boots;
-    if (l.skeleton) legs = boots = back ? Darker(BoneRamp()) : BoneRamp();
+    Ramp legs = back ? l.legs.Farther() : l.legs, boots = back ? l.boots.Farther() : l.boots;
+    if (l.skeleton) legs = boots = back ? BoneRamp().Farther() : BoneRamp();
     float r = (l.skeleton ? 1.2f : 2.3f) * s * l.girth;
     c.ShadedCapsule(j.hip.x, j.hip.y, knee.x, knee.y, r, legs);
     c.ShadedCapsule(knee.x, knee.y, foot.x, foot.y - 1.5f * s, r * 0.95f, boots);
@@ -58,8 +50,8 @@ void DrawLeg(Canvas& c, const Joints& j, P2 knee, P2 foot, const HumanLook& l, b
 
 void DrawArm(Canvas& c, const Joints& j, P2 elbow, P2 hand, const HumanLook& l, bool back) {
     float s = j.s;
-    Ramp top = back ? Darker(l.top) : l.top, skin = back ? Darker(l.skin) : l.skin;
-    if (l.skeleton) top = skin = back ? Darker(BoneRamp()) : BoneRamp();
+    Ramp top = back ? l.top.Farther() : l.top, skin = back ? l.skin.Farther() : l.skin;
+    if (l.skeleton) top = skin = back ? BoneRamp().Farther() : BoneRamp();
     float r = (l.skeleton ? 1.1f : 1.9f) * s * l.girth;
     c.ShadedCapsule(j.shoulder.x, j.shoulder.y, elbow.x, elbow.y, r, top);
     c.ShadedCapsule(elbow.x, elbow.y, hand.x, hand.y, r * 0.9f, l.robe ? top : skin);
@@ -227,7 +219,7 @@ void DrawHuman(Canvas& c, float fx, float fy, const HumanLook& l, const HumanPos
                          {j.shoulder.x + 1.5f * s, j.shoulder.y},
                          {j.hip.x - 2.f * s + w * 0.3f, j.hip.y + 6.f * s},
                          {j.hip.x - 8.f * s + w, j.hip.y + 5.f * s}},
-                        Darker(l.accent));
+                        l.accent.Farther());
     }
     if (!l.robe) DrawLeg(c, j, j.kneeB, j.footB, l, true);
     if (l.scarf) {

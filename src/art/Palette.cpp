@@ -103,6 +103,14 @@ Pixel Ramp::outline() const {
     return Hsv(h, std::min(1.f, s + 0.1f), v * 0.55f, 255);
 }
 
+Ramp Ramp::Farther() const {
+    Ramp d;
+    d.c[0] = Mix(c[0], Rgb(0x100818), 0.3f);
+    for (int i = 1; i < 5; ++i)
+        d.c[i] = Mix(c[i - 1], c[i], 0.35f);
+    return d;
+}
+
 uint32_t Hash(std::string_view s) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : s) {

@@ -23,6 +23,7 @@ struct Ramp {
     Pixel c[5];
     Pixel operator[](int i) const { return c[i < 0 ? 0 : (i > 4 ? 4 : i)]; }
     Pixel outline() const; // the dark line drawn around this material
+    Ramp Farther() const;  // one step darker throughout: the far-side limb or wing of a figure
 };
 Ramp MakeRamp(Pixel base);
 
