@@ -44,33 +44,33 @@ InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager
     // The summary on the right; the item detail area slides over it.
     GameObject* side =
         MakeNode(mainWindow, "InventorySummary", Place{{-24, -16}, {520, 470}, Anchor::TopRight});
-    MakeText(side, "InventoryCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("MenuWord035"),
+    MakeText(side, "InventoryCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("MenuWord033"),
              28.f, HAlign::Left);
     w->grid.countLabel = MakeText(side, "InventoryCountText", Place{{0, 0}, {200, 44}, Anchor::TopRight},
                                   "0 / 32", 30.f, HAlign::Right);
-    MakeText(side, "RecoveryItemCaption1", Place{{0, -64}, {380, 40}, Anchor::TopLeft}, Word("MenuWord031"),
+    MakeText(side, "RecoveryItemCaption1", Place{{0, -64}, {380, 40}, Anchor::TopLeft}, Word("MenuWord029"),
              26.f, HAlign::Left);
     w->recoveryItemText1 = MakeText(side, "RecoveryItemText1", Place{{0, -64}, {120, 40}, Anchor::TopRight},
                                     "0", 28.f, HAlign::Right);
-    MakeText(side, "RecoveryItemCaption2", Place{{0, -112}, {380, 40}, Anchor::TopLeft}, Word("MenuWord032"),
+    MakeText(side, "RecoveryItemCaption2", Place{{0, -112}, {380, 40}, Anchor::TopLeft}, Word("MenuWord030"),
              26.f, HAlign::Left);
     w->recoveryItemText2 = MakeText(side, "RecoveryItemText2", Place{{0, -112}, {120, 40}, Anchor::TopRight},
                                     "0", 28.f, HAlign::Right);
 
     MakeButton(
-        side, "SortButton1", Place{{0, -190}, {250, 64}, Anchor::TopLeft}, Word("MenuWord020"),
+        side, "SortButton1", Place{{0, -190}, {250, 64}, Anchor::TopLeft}, Word("MenuWord019"),
         [w] { w->OnSortButton(0); }, 24.f);
     MakeButton(
-        side, "SortButton2", Place{{0, -190}, {250, 64}, Anchor::TopRight}, Word("MenuWord021"),
+        side, "SortButton2", Place{{0, -190}, {250, 64}, Anchor::TopRight}, Word("MenuWord020"),
         [w] { w->OnSortButton(1); }, 24.f);
     MakeButton(
-        side, "AllSellButton", Place{{0, -280}, {250, 64}, Anchor::TopRight}, Word("MenuWord022"),
+        side, "AllSellButton", Place{{0, -280}, {250, 64}, Anchor::TopRight}, Word("MenuWord021"),
         [&m] {
             if (m.itemInfoModal) m.itemInfoModal->OnAllSellButton();
         },
         24.f);
     Text* hint = MakeText(side, "InventoryHint", Place{{0, 0}, {520, 100}, Anchor::Bottom},
-                          Word("MenuWord036"), 24.f, HAlign::Left);
+                          Word("MenuWord034"), 24.f, HAlign::Left);
     hint->color = Color::Rgba8(190, 200, 225);
     return w;
 }

@@ -98,20 +98,20 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
                           Word(label), std::move(fn), 22.f);
     };
     a->itemInfoLockButton =
-        button("ItemInfoLockButton", 0, "MenuWord023", [a] { a->OnItemInfoLockButton(); });
+        button("ItemInfoLockButton", 0, "MenuWord022", [a] { a->OnItemInfoLockButton(); });
     if (Text* l = LabelOf(a->itemInfoLockButton)) l->rectTransform()->anchoredPosition = {14, 0};
     a->itemInfoLockImage = MakeImage(a->itemInfoLockButton->gameObject(), "ItemInfoLockImage",
                                      Place{{12, 0}, {26, 26}, Anchor::Left}, Resources::GetSprite("UI/Lock"));
     a->itemInfoLockImage->raycastTarget = false;
     a->lockOnButtonSprite = a->lockOffButtonSprite = Resources::GetSprite("UI/Lock");
     a->itemInfoEquipButton =
-        button("ItemInfoEquipButton", 1, "MenuWord024", [a] { a->OnItemInfoEquipButton(); });
+        button("ItemInfoEquipButton", 1, "MenuWord023", [a] { a->OnItemInfoEquipButton(); });
     a->itemInfoSellButton =
-        button("ItemInfoSellButton", 2, "MenuWord025", [&m] { m.itemInfoModal->OnItemInfoSellButton(); });
+        button("ItemInfoSellButton", 2, "MenuWord024", [&m] { m.itemInfoModal->OnItemInfoSellButton(); });
     a->itemInfoMoveButton =
-        button("ItemInfoMoveButton", 3, "MenuWord026", [&m] { m.itemInfoModal->OnItemInfoMoveButton(); });
+        button("ItemInfoMoveButton", 3, "MenuWord025", [&m] { m.itemInfoModal->OnItemInfoMoveButton(); });
     a->itemInfoReturnButton =
-        button("ItemInfoReturnButton", 3, "MenuWord027", [&m] { m.itemInfoModal->OnItemInfoReturnButton(); });
+        button("ItemInfoReturnButton", 3, "MenuWord026", [&m] { m.itemInfoModal->OnItemInfoReturnButton(); });
     MakeButton(
         col, "ItemInfoCloseButton", Place{{0, 10}, {150, 60}, Anchor::Bottom}, Word("TownWord005"),
         [a] { a->OnItemInfoCloseButton(); }, 22.f);
@@ -227,7 +227,7 @@ void ItemInfoArea::SetLockImage(bool locked) {
     if (!itemInfoLockImage) return;
     itemInfoLockImage->sprite = locked ? lockOnButtonSprite : lockOffButtonSprite;
     itemInfoLockImage->color = locked ? Color::White() : Color{1.f, 1.f, 1.f, 0.3f};
-    if (Text* l = LabelOf(itemInfoLockButton)) l->SetText(Word(locked ? "MenuWord037" : "MenuWord023"));
+    if (Text* l = LabelOf(itemInfoLockButton)) l->SetText(Word(locked ? "MenuWord035" : "MenuWord022"));
 }
 
 void ItemInfoArea::OnItemInfoLockButton() {

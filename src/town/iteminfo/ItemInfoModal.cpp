@@ -50,9 +50,9 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
                  HAlign::Center);
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
-               Word("MenuWord029"), [w] { w->OnItemInfoModalYesButton(); });
+               Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
     MakeButton(frame, "ItemInfoModalNoButton", Place{{130, 30}, {220, 72}, Anchor::Bottom},
-               Word("MenuWord030"), [w] { w->OnItemInfoModalNoButton(); });
+               Word("MenuWord028"), [w] { w->OnItemInfoModalNoButton(); });
     panel->SetActive(false);
     return w;
 }

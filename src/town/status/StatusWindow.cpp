@@ -46,7 +46,7 @@ void BuildOverview(StatusWindow* w, GameObject* sub) {
     w->lvText = Row(sub, "StatusLvText", "MenuWord015", {24, -10}, 440);
     w->nextLvText = Row(sub, "StatusNextLvText", "MenuWord016", {24, -58}, 440);
     Text* eq = MakeText(sub, "StatusEquipCaption", Place{{24, -126}, {440, 40}, Anchor::TopLeft},
-                        Word("MenuWord034"), 26.f, HAlign::Left);
+                        Word("MenuWord032"), 26.f, HAlign::Left);
     eq->color = kCaption;
     for (int i = 0; i < 3; ++i)
         w->equipNameTexts[size_t(i)] = MakeText(
@@ -70,12 +70,12 @@ void BuildOverview(StatusWindow* w, GameObject* sub) {
     }
     w->statusDetailGroup2->SetActive(false);
     MakeButton(
-        sub, "ChangeStatusParam", Place{{-24, 20}, {320, 64}, Anchor::BottomRight}, Word("MenuWord033"),
+        sub, "ChangeStatusParam", Place{{-24, 20}, {320, 64}, Anchor::BottomRight}, Word("MenuWord031"),
         [w] { w->ChangeStatusParam(); }, 24.f);
 }
 
 void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
-    m.statusUpPointValueText = Row(sub, "StatusUpPointValueText", "MenuWord018", {40, -10}, 500);
+    m.statusUpPointValueText = Row(sub, "StatusUpPointValueText", "MenuWord017", {40, -10}, 500);
     for (int k = 1; k <= 4; ++k) {
         const float y = -70.f - 66.f * float(k - 1);
         const std::string n = std::to_string(k);
@@ -102,7 +102,7 @@ void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
             [w, i] { w->OnStatusUpChangeButton(i + 1); }, 26.f);
     w->statusUpChangeButtons[0]->SetInteractable(false); // the step starts at 1
     m.statusUpDoneButton = MakeButton(
-        sub, "StatusUpDoneButton", Place{{-24, 20}, {380, 80}, Anchor::BottomRight}, Word("MenuWord019"),
+        sub, "StatusUpDoneButton", Place{{-24, 20}, {380, 80}, Anchor::BottomRight}, Word("MenuWord018"),
         [w] { w->OnStatusUpDoneButton(); }, 30.f);
 }
 
@@ -120,7 +120,7 @@ StatusWindow* StatusWindow::Build(GameObject* mainWindow, HomeSceneManager& m) {
 
     // The small info block: level, HP and SP at full (the hero is always rested in town).
     GameObject* info = MakeNode(mainWindow, "StatusInfo", Place{{-24, -16}, {560, 44}, Anchor::TopRight});
-    w->statusInfoLvText = Row(info, "StatusInfoLvText", "MenuWord038", {0, 0}, 150);
+    w->statusInfoLvText = Row(info, "StatusInfoLvText", "MenuWord036", {0, 0}, 150);
     w->statusInfoHpText = Row(info, "StatusInfoHpText", "MenuWord005", {190, 0}, 170);
     w->statusInfoSpText = Row(info, "StatusInfoSpText", "MenuWord006", {390, 0}, 170);
 
