@@ -191,6 +191,31 @@ TEST_F(BattleTest, AnEnemyDefeatedInItsOwnSkillReleasesTheSkillLock) {
         EXPECT_FALSE(g->isStop);
 }
 
+TEST_F(BattleTest, AHeroKilledMidSlashFallsWhenTheSlashEnds) {
+    Enemy* e = Engage();
+    ASSERT_NE(e, nullptr);
+    e->enemyHp = e->enemyMaxHp = 100000;
+    e->enemyAtk = 100000;
+    ASSERT_TRUE(harness->Down("NormalSlashButton"));
+    Attack(e, {0});
+    ASSERT_TRUE(RunUntil([&] { return hero()->isDead; }, 5.f));
+    harness->Up("NormalSlashButton");
+    ASSERT_TRUE(hero()->isAttack); // the held slash was playing when the blow landed
+    bool fellMidSlash = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fellMidSlash = fellMidSlash || (hero()->isGameOver && hero()->isAttack);
+            return hero()->isGameOver;
+        },
+        3.f));
+    EXPECT_FALSE(fellMidSlash);
+    EXPECT_FALSE(hero()->isAttack);
+    EXPECT_EQ(hero()->playerAnimator->currentState(), "BattleDown");
+    harness->Wait(1.6f);
+    EXPECT_TRUE(Visible(stage()->gameOverPanel));
+    EXPECT_TRUE(harness->FindButton("GameOverTownReturn") != nullptr);
+}
+
 TEST_F(BattleTest, ParalysisLastsUntilTheEndOfTheNextAttack) {
     Enemy* e = Engage();
     ASSERT_NE(e, nullptr);
