@@ -70,7 +70,7 @@ InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager
         },
         24.f);
     Text* hint = MakeText(side, "InventoryHint", Place{{0, 0}, {520, 100}, Anchor::Bottom},
-                          Word("MenuWord034"), 24.f, HAlign::Left);
+                          Word("MenuWord034"), 22.f, HAlign::Left);
     hint->color = Color::Rgba8(190, 200, 225);
     return w;
 }
