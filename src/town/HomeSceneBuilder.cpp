@@ -24,6 +24,13 @@
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
 #include "town/status/StatusWindow.h"
+#include "town/collection/CollectionWindow.h"
+#include "town/itembox/ItemBoxWindow.h"
+#include "town/options/HelpWindow.h"
+#include "town/options/OptionWindow.h"
+#include "town/reset/ResetShopWindow.h"
+#include "town/rumor/RumorShopWindow.h"
+#include "town/shop/ShopWindow.h"
 
 namespace rw {
 
@@ -165,19 +172,23 @@ void BuildShops(GameObject* root, HomeSceneManager& m) {
         const char* title;
         GameObject** panel;
         bool coin;
+        Vec2 size;
     };
+    // The item box and the book are as large as the menu: the item detail area fits both.
     const Shop shops[] = {
-        {"ShopWindow", "HideShopWindow", "TownWord009", &m.shopPanel, true},
-        {"ItemBoxWindow", "HideItemBoxWindow", "TownWord010", &m.itemBoxPanel, false},
-        {"RumorShopWindow", "HideRumorShopWindow", "TownWord011", &m.rumorShopPanel, true},
-        {"CollectionWindow", "HideCollectionWindow", "Word018", &m.collectionPanel, false},
-        {"ResetShopWindow", "HideResetShopWindow", "TownWord013", &m.resetShopPanel, true},
+        {"ShopWindow", "ShopWindowCloseButton", "TownWord009", &m.shopPanel, true, {1000, 600}},
+        {"ItemBoxWindow", "ItemBoxCloseButton", "TownWord010", &m.itemBoxPanel, false, {1180, 660}},
+        {"RumorShopWindow", "RumorShopCloseButton", "TownWord011", &m.rumorShopPanel, true, {1000, 600}},
+        {"CollectionWindow", "CollectionCloseButton", "Word018", &m.collectionPanel, false, {1180, 660}},
+        {"ResetShopWindow", "ResetShopCloseButton", "TownWord013", &m.resetShopPanel, true, {1000, 600}},
     };
+    GameObject* frames[5] = {};
+    int index = 0;
     for (const Shop& s : shops) {
         GameObject** panel = s.panel;
         GameObject* frame = TownWindow(
-            root, s.name, Word(s.title), {1000, 600}, s.close, [&m, panel] { m.HideShopPanel(*panel); },
-            panel);
+            root, s.name, Word(s.title), s.size, s.close, [&m, panel] { m.HideShopPanel(*panel); }, panel);
+        frames[index++] = frame;
         if (s.panel == &m.shopPanel) m.shopWindowRect = frame->GetComponent<RectTransform>();
         if (s.panel == &m.collectionPanel) {
             m.collectionHeader = frame->FindChild("CollectionWindowTitle")->GetComponent<Text>();
@@ -193,6 +204,13 @@ void BuildShops(GameObject* root, HomeSceneManager& m) {
                                            HAlign::Left));
         }
     }
+    m.shopWindow = ShopWindow::Build(frames[0], m);
+    m.itemBoxWindow = ItemBoxWindow::Build(frames[1], m);
+    m.rumorShopWindow = RumorShopWindow::Build(frames[2], root, m);
+    m.collectionWindow = CollectionWindow::Build(frames[3], m);
+    m.resetShopWindow = ResetShopWindow::Build(frames[4], root, m);
+    // The help topics' detail panel opens above the menu.
+    m.helpWindow = HelpWindow::Build(m.helpMainWindow, root, m);
 }
 
 void BuildTalk(GameObject* root, HomeSceneManager& m) {
@@ -238,6 +256,8 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
                Word("TownWord002"), [&m] { m.OnShowTownMoveWindow(); });
     m.mapMoveButton = MakeButton(root, "MapMoveButton", Place{{-440, -16}, {240, 72}, Anchor::TopRight},
                                  Word("TownWord003"), [&m] { m.OnMapMoveButton(); });
+    // Under every other window: the opening and talk blockers and the menu cover its button.
+    m.optionWindow = OptionWindow::Build(root, m);
 
     HoldButton(
         root, "LeftDashButton", Place{{30, 30}, {150, 130}, Anchor::BottomLeft}, "<",

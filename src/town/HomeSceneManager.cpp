@@ -23,6 +23,13 @@
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
 #include "town/status/StatusWindow.h"
+#include "town/collection/CollectionWindow.h"
+#include "town/itembox/ItemBoxWindow.h"
+#include "town/options/HelpWindow.h"
+#include "town/options/OptionWindow.h"
+#include "town/reset/ResetShopWindow.h"
+#include "town/rumor/RumorShopWindow.h"
+#include "town/shop/ShopWindow.h"
 
 #include <cstdio>
 
@@ -70,6 +77,13 @@ void HomeSceneManager::Start() {
     }
     LoadSaveState();
     InitializeInventoryItems();
+    if (itemBoxWindow) itemBoxWindow->InitializeItemBoxItems();
+    if (collectionWindow) {
+        collectionWindow->InitializeCollectionMonster();
+        collectionWindow->InitializeCollectionItem();
+    }
+    if (rumorShopWindow) rumorShopWindow->ApplyRumorLv(rumorLv);
+    if (optionWindow) optionWindow->ShowLoadedSettings();
     UpdateRecoveryItemCount();
     if (statusWindow) statusWindow->ShowLoadedPoints();
     if (townPlayer)
@@ -107,6 +121,7 @@ void HomeSceneManager::Start() {
     UpdateEquip();
     UpdateStatusUpTitle();
     UpdateStatusBaseParam();
+    if (helpWindow) helpWindow->UpdateHelpData();
     UpdateCollectionCount();
     loadTownMoveButtons();
 
@@ -158,6 +173,10 @@ void HomeSceneManager::PlayerKeys() {
     if (Input::BackKeyDown()) {
         if (itemInfoModal && itemInfoModal->isShowModalWindow)
             itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
+        else if (isShowSubWindow)
+            CloseSubWindow();
+        else if (optionWindow && optionWindow->optionPanel->activeSelf())
+            optionWindow->OnOptionMenuCloseButton();
         else if (menuPanel && menuPanel->activeSelf())
             OnHideMenuWindow();
         else if (townMovePanel && townMovePanel->activeSelf())
@@ -271,6 +290,7 @@ void HomeSceneManager::OnMapMoveButton() {
 void HomeSceneManager::ShowShopWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
+    if (shopWindow) shopWindow->UpdateShopData();
     Show(shopPanel, true);
     PopWindow(shopWindowRect);
 }
@@ -286,7 +306,10 @@ void HomeSceneManager::ShowItemBoxWindow() {
 void HomeSceneManager::ShowRumorShopWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
-    isRumorShopInit = true;
+    if (!isRumorShopInit) {
+        isRumorShopInit = true;
+        if (rumorShopWindow) rumorShopWindow->InitRumorShop();
+    }
     Show(rumorShopPanel, true);
 }
 
@@ -304,10 +327,29 @@ void HomeSceneManager::ShowResetShopWindow() {
 
 void HomeSceneManager::HideShopPanel(GameObject* panel) {
     if (!panel || !panel->activeSelf()) return;
+    // Each window closes itself by its own rules.
+    if (panel == shopPanel && shopWindow) return shopWindow->OnShopWindowCloseButton();
+    if (panel == itemBoxPanel && itemBoxWindow) return itemBoxWindow->OnItemBoxCloseButton();
+    if (panel == rumorShopPanel && rumorShopWindow) return rumorShopWindow->OnRumorShopCloseButton();
+    if (panel == collectionPanel && collectionWindow) return collectionWindow->OnCollectionCloseButton();
+    if (panel == resetShopPanel && resetShopWindow) return resetShopWindow->OnResetShopCloseButton();
     if (isShowSubWindow) return;
     isShowWindow = isTalkAfter = false;
     panel->SetActive(false);
     Gm().RequestSE(0);
+}
+
+// A second-level window closes before its parent, which would otherwise leave the flag set.
+void HomeSceneManager::CloseSubWindow() {
+    auto open = [](GameObject* panel) { return panel && panel->activeSelf(); };
+    if (helpWindow && open(helpWindow->helpDetailPanel))
+        helpWindow->OnHelpDetailCloseButton();
+    else if (optionWindow && open(optionWindow->creditPanel))
+        optionWindow->OnCreditCloseButton();
+    else if (rumorShopWindow && open(rumorShopWindow->rumorResultPanel))
+        rumorShopWindow->OnRumorResultNoButton();
+    else if (resetShopWindow && open(resetShopWindow->resetShopResultWindowPanel))
+        resetShopWindow->OnResetShopResultNoButton();
 }
 
 // ---- Menu contents -------------------------------------------------------------------

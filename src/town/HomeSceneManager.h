@@ -19,6 +19,13 @@ class InventoryWindow;
 class ItemInfoArea;
 class ItemInfoModal;
 class ItemGrid;
+class ShopWindow;
+class ItemBoxWindow;
+class RumorShopWindow;
+class ResetShopWindow;
+class CollectionWindow;
+class HelpWindow;
+class OptionWindow;
 namespace ui {
 class Button;
 class Text;
@@ -128,6 +135,17 @@ public:
     ui::Text* statusUpPointValueText = nullptr; // free points (the reset shop refreshes it too)
     ui::Button* statusUpDoneButton = nullptr;
     ItemGrid* itemBoxGrid = nullptr; // the item box's cells, set by the item box window
+
+    // Shop windows, the collection book, the help tab and the options window.
+    ShopWindow* shopWindow = nullptr;
+    ItemBoxWindow* itemBoxWindow = nullptr;
+    RumorShopWindow* rumorShopWindow = nullptr;
+    ResetShopWindow* resetShopWindow = nullptr;
+    CollectionWindow* collectionWindow = nullptr;
+    HelpWindow* helpWindow = nullptr;
+    OptionWindow* optionWindow = nullptr;
+    // Closes the open second-level window (help detail, credits, rumor result, reset confirmation).
+    void CloseSubWindow();
 
     // Creates the town map piece of the current town under mapParent (before the start).
     void LoadTownMap();

@@ -101,6 +101,10 @@ WORDS = {
     "ShopWord015": ("You don't have enough coins.", "コインが足りません。"),
     "ShopWord016": ("Monsters", "モンスター"),
     "ShopWord017": ("Items", "アイテム"),
+    "ShopWord018": ("HP Potion", "HP回復薬"),
+    "ShopWord019": ("SP Potion", "SP回復薬"),
+    "ShopWord020": ("Yes", "はい"),
+    "ShopWord021": ("No", "いいえ"),
     # The options window.
     "OptionWord001": ("Options", "オプション"),
     "OptionWord002": ("Sound", "サウンド"),

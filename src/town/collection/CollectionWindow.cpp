@@ -1,0 +1,260 @@
+#include "town/collection/CollectionWindow.h"
+
+#include "core/master/MasterData.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "town/HomeSceneManager.h"
+#include "town/collection/CollectionContents.h"
+#include "town/shop/TownWindowParts.h"
+
+#include <cstdio>
+
+namespace rw {
+
+using namespace ui;
+using town::Show;
+using town::Word;
+
+namespace {
+
+GameMasterManager& Gm() {
+    return *GameMasterManager::Instance();
+}
+
+constexpr int kRows = 5; // cells per column; two columns of five make a page
+constexpr Vec2 kPitch{556, 84};
+const char* kUnknown = "?????";
+
+std::string Padded(const char* prefix, int n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%03d", prefix, n);
+    return buf;
+}
+
+// Drop names of an enemy row: its DropItems keys separated by ",".
+std::vector<std::string> DropKeys(const std::string& text) {
+    std::vector<std::string> keys;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        std::string key = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        while (!key.empty() && key.front() == ' ')
+            key.erase(key.begin());
+        while (!key.empty() && key.back() == ' ')
+            key.pop_back();
+        if (!key.empty()) keys.push_back(key);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return keys;
+}
+
+// Places cell `index` of a page: the left column holds 1..5, the right 6..10.
+void PlaceCell(GameObject* cell, int index) {
+    auto* rt = cell->GetComponent<RectTransform>();
+    rt->anchoredPosition = {kPitch.x * float(index / kRows), -kPitch.y * float(index % kRows)};
+}
+
+template <class Cell>
+void BuildCells(GameObject* parent, const char* templatePath, const char* prefix, int count,
+                std::map<std::string, Cell*>& cells) {
+    cells.clear();
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = Resources::Instantiate(templatePath, parent);
+        if (!go) continue;
+        auto* c = go->GetComponent<Cell>();
+        if (!c) continue;
+        go->name = prefix + std::to_string(i);
+        PlaceCell(go, i);
+        cells[go->name] = c;
+    }
+}
+
+} // namespace
+
+int CollectionWindow::Percent(size_t recorded, int total) {
+    if (total <= 0) return 0;
+    return int(float(recorded) / float(total) * 100.f);
+}
+
+CollectionWindow* CollectionWindow::Build(GameObject* frame, HomeSceneManager& m) {
+    RegisterCollectionTemplates();
+    auto* w = frame->AddComponent<CollectionWindow>();
+    w->manager = &m;
+    w->collectionPanel = m.collectionPanel;
+
+    w->collectionMonsterButton =
+        MakeTab(frame, "CollectionMonsterChange", Place{{-420, -80}, {200, 56}, Anchor::TopRight},
+                Word("ShopWord016"), true, [w] { w->OnCollectionMonsterChange(); });
+    w->collectionItemButton =
+        MakeTab(frame, "CollectionItemChange", Place{{-210, -80}, {200, 56}, Anchor::TopRight},
+                Word("ShopWord017"), false, [w] { w->OnCollectionItemChange(); });
+
+    const Place area{{0, -150}, {kPitch.x * 2 - 16, kPitch.y * kRows}, Anchor::Top};
+    w->collectionContainer1 = MakeNode(frame, "CollectionContainer1", area);
+    w->collectionContainer2 = MakeNode(frame, "CollectionContainer2", area);
+    w->monsterContentsParent = MakeNode(w->collectionContainer1, "CollectionMonsterContents",
+                                        Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    w->itemContentsParent =
+        MakeNode(w->collectionContainer2, "CollectionItemContents", Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    w->collectionContainer2->SetActive(false);
+
+    MakeButton(
+        frame, "CollectionCursor1", Place{{-150, 22}, {120, 64}, Anchor::Bottom}, "<",
+        [w] { w->OnCollectionCursor(0); }, 34.f);
+    MakeButton(
+        frame, "CollectionCursor2", Place{{150, 22}, {120, 64}, Anchor::Bottom}, ">",
+        [w] { w->OnCollectionCursor(1); }, 34.f);
+    w->collectionPageText =
+        MakeText(frame, "CollectionPageText", Place{{0, 22}, {160, 64}, Anchor::Bottom}, "", 28.f);
+    w->collectionPageText->verticalAlignment = VAlign::Middle;
+    return w;
+}
+
+void CollectionWindow::InitializeCollectionMonster() {
+    HomeSceneManager& m = *manager;
+    m.collectionMaxMonsterNo = m.enemyMaxNo;
+    BuildCells(monsterContentsParent, "CollectionMonsterContents", "collectionmonster",
+               m.collectionContentsNum, collectionMonsters);
+    UpdateCollectionMonster();
+}
+
+void CollectionWindow::InitializeCollectionItem() {
+    HomeSceneManager& m = *manager;
+    m.collectionMaxItemNo = MasterData::ItemCount();
+    BuildCells(itemContentsParent, "CollectionItemContents", "collectionitem", m.collectionContentsNum,
+               collectionItems);
+    UpdateCollectionItem();
+}
+
+void CollectionWindow::UpdateCollectionMonster() {
+    HomeSceneManager& m = *manager;
+    for (int i = 0; i < m.collectionContentsNum; ++i) {
+        auto it = collectionMonsters.find("collectionmonster" + std::to_string(i));
+        if (it == collectionMonsters.end()) continue;
+        CollectionMonster& cell = *it->second;
+        const int n = m.collectionContentsNum * (m.collectionMonsterPageIndex - 1) + i + 1;
+        if (n > m.collectionMaxMonsterNo) {
+            Show(&cell, false);
+            continue;
+        }
+        Text** drops = cell.collectionMonsterDropName;
+        if (m.collectionListData.HasMonster(n)) {
+            cell.collectionMonsterName->SetText(std::to_string(n) + "." +
+                                                Gm().GetLocalizeName(Padded("Enemy", n)));
+            for (int j = 0; j < 4; ++j)
+                drops[j]->SetText("");
+            const EnemyRow* row = MasterData::Enemy(n);
+            const std::vector<std::string> keys = row ? DropKeys(row->DropItems) : std::vector<std::string>{};
+            if (!keys.empty() && keys.size() <= 4)
+                for (size_t j = 0; j < 4; ++j)
+                    drops[j]->SetText(j < keys.size() ? Word("Word028") + Gm().GetLocalizeName(keys[j])
+                                                      : "-----");
+        } else {
+            cell.collectionMonsterName->SetText(std::to_string(n) + "." + kUnknown);
+            for (int j = 0; j < 4; ++j)
+                drops[j]->SetText(kUnknown);
+        }
+        Show(&cell, true);
+    }
+    if (collectionType == 0) ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
+}
+
+void CollectionWindow::UpdateCollectionItem() {
+    HomeSceneManager& m = *manager;
+    for (int i = 0; i < m.collectionContentsNum; ++i) {
+        auto it = collectionItems.find("collectionitem" + std::to_string(i));
+        if (it == collectionItems.end()) continue;
+        CollectionItem& cell = *it->second;
+        const int n = m.collectionContentsNum * (m.collectionItemPageIndex - 1) + i + 1;
+        if (n > m.collectionMaxItemNo) {
+            Show(&cell, false);
+            continue;
+        }
+        const ItemRow* row = MasterData::Item(n);
+        if (m.collectionListData.HasItem(n) && row) {
+            cell.collectionItemImage->sprite = Resources::GetSprite(Padded("ItemIcons/item", n));
+            cell.collectionItemName->SetText(std::to_string(n) + "." + Gm().GetLocalizeName(row->ItemName));
+        } else {
+            cell.collectionItemImage->sprite = Resources::GetSprite("ItemIcons/itemnone");
+            cell.collectionItemName->SetText(std::to_string(n) + "." + kUnknown);
+        }
+        Show(&cell, true);
+    }
+    if (collectionType == 1) ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
+}
+
+void CollectionWindow::ShowPage(int page, int maxPage) {
+    if (collectionPageText)
+        collectionPageText->SetText(std::to_string(page) + " / " + std::to_string(maxPage));
+}
+
+void CollectionWindow::OnCollectionCursor(int buttonNo) {
+    HomeSceneManager& m = *manager;
+    const bool monsters = collectionType == 0;
+    int& page = monsters ? m.collectionMonsterPageIndex : m.collectionItemPageIndex;
+    const int maxPage = monsters ? m.collectionMonsterMaxPageNum : m.collectionItemMaxPageNum;
+    if (buttonNo == 0)
+        page = page - 1 < 1 ? maxPage : page - 1;
+    else
+        page = page + 1 > maxPage ? 1 : page + 1;
+    if (monsters)
+        UpdateCollectionMonster();
+    else
+        UpdateCollectionItem();
+    Gm().RequestSE(0);
+}
+
+void CollectionWindow::ShowCount(size_t recorded, int total) {
+    if (manager->collectionCountText)
+        manager->collectionCountText->SetText(Word("Word021") + ": " +
+                                              std::to_string(Percent(recorded, total)) + "%");
+}
+
+void CollectionWindow::OnCollectionMonsterChange() {
+    HomeSceneManager& m = *manager;
+    if (collectionType != 1) return;
+    collectionType = 0;
+    SetTabOn(collectionMonsterButton, true);
+    SetTabOn(collectionItemButton, false);
+    Show(collectionContainer2, false);
+    Show(collectionContainer1, true);
+    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
+    ShowCount(m.collectionListData.monsterList.size(), m.enemyMaxNo);
+    ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
+    Gm().RequestSE(0);
+}
+
+void CollectionWindow::OnCollectionItemChange() {
+    HomeSceneManager& m = *manager;
+    if (collectionType != 0) return;
+    collectionType = 1;
+    SetTabOn(collectionMonsterButton, false);
+    SetTabOn(collectionItemButton, true);
+    Show(collectionContainer1, false);
+    Show(collectionContainer2, true);
+    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));
+    ShowCount(m.collectionListData.itemList.size(), m.collectionMaxItemNo);
+    ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
+    Gm().RequestSE(0);
+}
+
+void CollectionWindow::OnCollectionCloseButton() {
+    HideCollectionWindow();
+    Gm().RequestSE(0);
+}
+
+void CollectionWindow::HideCollectionWindow() {
+    HomeSceneManager& m = *manager;
+    if (!m.isShowWindow) return;
+    m.isShowWindow = m.isTalkAfter = false;
+    Show(collectionPanel, false);
+}
+
+} // namespace rw

@@ -1,0 +1,207 @@
+#include "town/options/OptionWindow.h"
+
+#include "BuildConfig.h"
+#include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/AudioManager.h"
+#include "shell/FadeManager.h"
+#include "town/HomeSceneManager.h"
+#include "town/TownPlayer.h"
+#include "town/shop/TownWindowParts.h"
+
+namespace rw {
+
+using namespace ui;
+using town::Show;
+using town::Word;
+
+namespace {
+
+GameMasterManager& Gm() {
+    return *GameMasterManager::Instance();
+}
+
+// A caption with a pair of choice buttons to its right.
+void ChoiceRow(GameObject* frame, const char* caption, float y, Button*& left, const char* leftName,
+               const char* leftKey, std::function<void()> onLeft, Button*& right, const char* rightName,
+               const char* rightKey, std::function<void()> onRight) {
+    MakeText(frame, std::string(leftName) + "Caption", Place{{60, y}, {260, 72}, Anchor::TopLeft},
+             Word(caption), 30.f, HAlign::Left)
+        ->verticalAlignment = VAlign::Middle;
+    left = MakeButton(frame, leftName, Place{{330, y}, {200, 72}, Anchor::TopLeft}, Word(leftKey),
+                      std::move(onLeft));
+    right = MakeButton(frame, rightName, Place{{550, y}, {200, 72}, Anchor::TopLeft}, Word(rightKey),
+                       std::move(onRight));
+}
+
+void OpenPage(const char* url) {
+    if (!Device::OpenURL(url))
+        Log::Warn(std::string("Options: the web address \"") + url + "\" was not opened");
+}
+
+} // namespace
+
+OptionWindow* OptionWindow::Build(GameObject* root, HomeSceneManager& m) {
+    // The button is made before the window so the window's backdrop covers it.
+    Button* open = MakeButton(root, "OptionMenuButton", Place{{-20, -100}, {200, 60}, Anchor::TopRight},
+                              Word("OptionWord001"), {}, 26.f);
+    GameObject* panel =
+        MakePanel(root, "OptionMenuWindow", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)->gameObject();
+    auto* w = panel->AddComponent<OptionWindow>();
+    w->manager = &m;
+    w->optionPanel = panel;
+    open->onClick.AddListener([w] { w->OnOptionMenuButton(); });
+
+    GameObject* f =
+        MakePanel(panel, "OptionMenuFrame", Place{{0, -10}, {820, 640}, Anchor::Center}, Look::Window)
+            ->gameObject();
+    MakeText(f, "OptionMenuTitle", Place{{0, -22}, {560, 48}, Anchor::Top}, Word("OptionWord001"), 34.f);
+    MakeButton(
+        f, "OptionMenuCloseButton", Place{{-16, -14}, {150, 58}, Anchor::TopRight}, Word("TownWord005"),
+        [w] { w->OnOptionMenuCloseButton(); }, 26.f);
+    ChoiceRow(
+        f, "OptionWord002", -100, w->soundOnButton, "SoundOnButton", "OptionWord003",
+        [w] { w->OnSoundOnButton(); }, w->soundOffButton, "SoundOffButton", "OptionWord004",
+        [w] { w->OnSoundOffButton(); });
+    ChoiceRow(
+        f, "OptionWord005", -190, w->normalSpeedButton, "NormalSpeedButton", "OptionWord006",
+        [w] { w->OnNormalSpeedButton(); }, w->highSpeedButton, "HighSpeedButton", "OptionWord007",
+        [w] { w->OnHighSpeedButton(); });
+
+    auto wide = [&](const char* name, float x, float y, const char* key, std::function<void()> fn) {
+        MakeButton(f, name, Place{{x, y}, {340, 72}, Anchor::Top}, Word(key), std::move(fn), 26.f);
+    };
+    wide("CreditButton", -185, -310, "OptionWord008", [w] { w->OnCreditButton(); });
+    wide("MyAppsButton", 185, -310, "OptionWord009", [w] { w->OnMyAppsButton(); });
+    wide("PrivacyButton", -185, -400, "OptionWord010", [w] { w->OnPrivacyButton(); });
+    wide("TitleBackButton", 185, -400, "OptionWord011", [w] { w->OnTitleBackButton(); });
+
+    GameObject* c = town::MakeSubWindow(panel, "CreditPanel", {900, 620}, &w->creditPanel);
+    MakeText(c, "CreditTitle", Place{{0, -24}, {700, 52}, Anchor::Top}, Word("OptionWord008"), 34.f)->bold =
+        true;
+    Text* credits = MakeText(c, "CreditText", Place{{0, -92}, {800, 400}, Anchor::Top}, Word("OptionWord012"),
+                             24.f, HAlign::Center);
+    credits->verticalAlignment = VAlign::Top;
+    credits->lineSpacing = 1.2f;
+    MakeButton(c, "CreditCloseButton", Place{{0, 26}, {240, 72}, Anchor::Bottom}, Word("TownWord005"),
+               [w] { w->OnCreditCloseButton(); });
+    panel->SetActive(false);
+    return w;
+}
+
+void OptionWindow::ShowLoadedSettings() {
+    const HomeSceneManager& m = *manager;
+    const bool off = m.soundSetting >= 1, high = m.speedSetting >= 1;
+    if (soundOffButton) soundOffButton->SetInteractable(!off);
+    if (soundOnButton) soundOnButton->SetInteractable(off);
+    if (highSpeedButton) highSpeedButton->SetInteractable(!high);
+    if (normalSpeedButton) normalSpeedButton->SetInteractable(high);
+}
+
+void OptionWindow::OnOptionMenuButton() {
+    HomeSceneManager& m = *manager;
+    if (m.isOpening || m.isShowWindow) return;
+    m.isShowWindow = true;
+    Show(optionPanel, true);
+    Gm().RequestSE(1);
+}
+
+void OptionWindow::OnOptionMenuCloseButton() {
+    HomeSceneManager& m = *manager;
+    if (m.isSceneFade || !m.isShowWindow) return;
+    m.isShowWindow = false;
+    Show(optionPanel, false);
+    Gm().RequestSE(0);
+}
+
+void OptionWindow::SetSound(int setting) {
+    HomeSceneManager& m = *manager;
+    m.soundSetting = setting;
+    ShowLoadedSettings();
+    SaveData::SetInt(SaveKeys::Sound, setting);
+    SaveData::Save();
+    if (AudioManager* audio = AudioManager::Instance()) audio->MuteSound(setting >= 1);
+}
+
+void OptionWindow::OnSoundOnButton() {
+    if (manager->isSceneFade || manager->soundSetting <= 0) return;
+    SetSound(0);
+}
+
+void OptionWindow::OnSoundOffButton() {
+    if (manager->isSceneFade || manager->soundSetting > 0) return;
+    SetSound(1);
+}
+
+void OptionWindow::SetSpeed(int setting) {
+    HomeSceneManager& m = *manager;
+    m.speedSetting = setting;
+    ShowLoadedSettings();
+    SaveData::SetInt(SaveKeys::Speed, setting);
+    SaveData::Save();
+    if (m.townPlayer) m.townPlayer->ChangeSpeed(setting);
+}
+
+void OptionWindow::OnNormalSpeedButton() {
+    if (manager->isSceneFade || manager->speedSetting <= 0) return;
+    SetSpeed(0);
+}
+
+void OptionWindow::OnHighSpeedButton() {
+    if (manager->isSceneFade || manager->speedSetting > 0) return;
+    SetSpeed(1);
+}
+
+void OptionWindow::OnCreditButton() {
+    const HomeSceneManager& m = *manager;
+    if (m.isSceneFade || !m.isShowWindow) return;
+    ShowCreditWindow();
+    Gm().RequestSE(0);
+}
+
+void OptionWindow::ShowCreditWindow() {
+    HomeSceneManager& m = *manager;
+    if (m.isShowSubWindow) return;
+    m.isShowSubWindow = true;
+    Show(creditPanel, true);
+}
+
+void OptionWindow::OnCreditCloseButton() {
+    HideCreditWindow();
+    Gm().RequestSE(0);
+}
+
+void OptionWindow::HideCreditWindow() {
+    HomeSceneManager& m = *manager;
+    if (!m.isShowSubWindow) return;
+    m.isShowSubWindow = false;
+    Show(creditPanel, false);
+}
+
+void OptionWindow::OnMyAppsButton() {
+    if (!manager->isSceneFade) OpenPage(build::kStoreUrl);
+}
+
+void OptionWindow::OnPrivacyButton() {
+    if (!manager->isSceneFade) OpenPage(build::kPrivacyUrl);
+}
+
+void OptionWindow::OnTitleBackButton() {
+    HomeSceneManager& m = *manager;
+    if (m.isSceneFade) return;
+    m.isSceneFade = true;
+    if (m.isDataSave) SaveData::Save();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
+    FadeManager::Instance()->LoadScene("TitleScene", 0.5f);
+    Gm().RequestSE(0);
+}
+
+} // namespace rw

@@ -1,0 +1,203 @@
+#include "town/shop/ShopWindow.h"
+
+#include "core/save/CoinRules.h"
+#include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
+#include "core/state/GameMasterManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "town/HomeSceneManager.h"
+#include "town/shop/TownWindowParts.h"
+
+#include <algorithm>
+
+namespace rw {
+
+using namespace ui;
+using town::Word;
+
+namespace {
+
+void Se(int no) {
+    GameMasterManager::Instance()->RequestSE(no);
+}
+
+// One row of the shop: picture, name, owned count, quantity controls, total and buy button.
+void BuildRow(GameObject* frame, ShopWindow& w, int calNo, float y) {
+    const std::string n = std::to_string(calNo + 1);
+    GameObject* row =
+        MakePanel(frame, "ShopRow" + n, Place{{0, y}, {920, 180}, Anchor::Top}, Look::Panel)->gameObject();
+
+    // The potion: the gauge colour of what it restores, as on the stage's buttons.
+    ui::Image* cell = MakeImage(row, "ShopItemImage" + n, Place{{24, -40}, {100, 100}, Anchor::TopLeft},
+                                Resources::GetSprite("UI/ItemCell"));
+    cell->raycastTarget = false;
+    MakeImage(cell->gameObject(), "ShopItemFill" + n, Place{{0, 0}, {64, 44}, Anchor::Center},
+              Resources::GetSprite(calNo == 0 ? "UI/GaugeHp" : "UI/GaugeSp"))
+        ->raycastTarget = false;
+
+    MakeText(row, "ShopItemName" + n, Place{{144, -22}, {330, 50}, Anchor::TopLeft},
+             Word(calNo == 0 ? "ShopWord018" : "ShopWord019"), 30.f, HAlign::Left)
+        ->bold = true;
+    HomeSceneManager& m = *w.manager;
+    w.shopItemNumText[calNo] = MakeText(
+        row, "ShopItemNumText" + n, Place{{144, -76}, {330, 40}, Anchor::TopLeft}, "", 24.f, HAlign::Left);
+    town::MakeCoinAmount(row, "ShopUnitPriceText" + n, {144, -124}, 330,
+                         std::to_string(calNo == 0 ? m.shopItemBaseCoin1 : m.shopItemBaseCoin2) + " / " +
+                             Word("ShopWord003"),
+                         22.f);
+
+    // Quantity: - [n] + MAX
+    MakeButton(
+        row, "ShopDecButton" + n, Place{{480, -30}, {64, 64}, Anchor::TopLeft}, "-",
+        [&w, calNo] { w.OnShopDecButton(calNo); }, 34.f);
+    w.shopBuyCountText[calNo] =
+        MakeText(row, "ShopBuyCountText" + n, Place{{548, -30}, {72, 64}, Anchor::TopLeft},
+                 std::to_string(calNo == 0 ? m.shopWantBuyCount1 : m.shopWantBuyCount2), 34.f);
+    w.shopBuyCountText[calNo]->verticalAlignment = VAlign::Middle;
+    MakeButton(
+        row, "ShopIncButton" + n, Place{{624, -30}, {64, 64}, Anchor::TopLeft}, "+",
+        [&w, calNo] { w.OnShopIncButton(calNo); }, 34.f);
+    MakeButton(
+        row, "ShopMaxButton" + n, Place{{696, -30}, {96, 64}, Anchor::TopLeft}, "MAX",
+        [&w, calNo] { w.OnShopMaxButton(calNo); }, 24.f);
+
+    // Total and buy.
+    MakeText(row, "ShopTotalCaption" + n, Place{{480, -112}, {120, 44}, Anchor::TopLeft}, Word("ShopWord002"),
+             24.f, HAlign::Left);
+    w.shopTotalCoinText[calNo] =
+        town::MakeCoinAmount(row, "ShopTotalCoinText" + n, {600, -118}, 190, "", 28.f);
+    MakeButton(
+        row, "ShopBuyButton" + n, Place{{-20, 0}, {110, 140}, Anchor::Right}, Word("ShopWord001"),
+        [&w, calNo] { w.OnShopBuyButton(calNo); }, 28.f);
+}
+
+} // namespace
+
+ShopWindow* ShopWindow::Build(GameObject* frame, HomeSceneManager& m) {
+    auto* w = frame->AddComponent<ShopWindow>();
+    w->manager = &m;
+    w->shopPanel = m.shopPanel;
+    BuildRow(frame, *w, 0, -96);
+    BuildRow(frame, *w, 1, -290);
+    return w;
+}
+
+ShopWindow::Line ShopWindow::LineOf(int calNo) const {
+    HomeSceneManager& m = *manager;
+    if (calNo == 0)
+        return {m.recoveryItemCount1, m.shopWantBuyCount1, m.shopItemBaseCoin1, SaveKeys::RecoveryItem1};
+    return {m.recoveryItemCount2, m.shopWantBuyCount2, m.shopItemBaseCoin2, SaveKeys::RecoveryItem2};
+}
+
+int ShopWindow::Room(const Line& l) const {
+    return std::max(1, manager->recoveryItemMax - l.owned);
+}
+
+void ShopWindow::ShowOwned(int calNo) {
+    if (Text* t = shopItemNumText[calNo])
+        t->SetText(Word("Word020") + ": " + std::to_string(LineOf(calNo).owned));
+}
+
+void ShopWindow::ShowWanted(int calNo) {
+    if (Text* t = shopBuyCountText[calNo]) t->SetText(std::to_string(LineOf(calNo).wanted));
+}
+
+void ShopWindow::UpdateShopData() {
+    ShowOwned(0);
+    ShowOwned(1);
+    UpdateShopTotalCoin(0);
+    UpdateShopTotalCoin(1);
+}
+
+void ShopWindow::UpdateShopTotalCoin(int calNo) {
+    if (!Valid(calNo)) return;
+    const Line l = LineOf(calNo);
+    if (Text* t = shopTotalCoinText[calNo]) t->SetText(std::to_string(l.price * l.wanted));
+}
+
+void ShopWindow::OnShopDecButton(int buttonNo) {
+    CalShopDec(buttonNo);
+    Se(0);
+}
+
+void ShopWindow::OnShopIncButton(int buttonNo) {
+    CalShopInc(buttonNo);
+    Se(0);
+}
+
+void ShopWindow::OnShopMaxButton(int buttonNo) {
+    CalShopMax(buttonNo);
+    Se(0);
+}
+
+void ShopWindow::OnShopBuyButton(int buttonNo) {
+    CalShopBuy(buttonNo);
+}
+
+void ShopWindow::CalShopDec(int calNo) {
+    if (!Valid(calNo)) return;
+    Line l = LineOf(calNo);
+    l.wanted = std::max(l.wanted - 1, 1);
+    ShowWanted(calNo);
+    UpdateShopTotalCoin(calNo);
+}
+
+void ShopWindow::CalShopInc(int calNo) {
+    if (!Valid(calNo)) return;
+    Line l = LineOf(calNo);
+    l.wanted = std::min(l.wanted + 1, Room(l));
+    ShowWanted(calNo);
+    UpdateShopTotalCoin(calNo);
+}
+
+void ShopWindow::CalShopMax(int calNo) {
+    if (!Valid(calNo)) return;
+    Line l = LineOf(calNo);
+    l.wanted = Room(l);
+    ShowWanted(calNo);
+    UpdateShopTotalCoin(calNo);
+}
+
+void ShopWindow::CalShopBuy(int calNo) {
+    if (!Valid(calNo)) return;
+    HomeSceneManager& m = *manager;
+    Line l = LineOf(calNo);
+    const int cost = l.price * l.wanted;
+    if (l.owned >= m.recoveryItemMax || m.coinValue < cost) {
+        Se(4);
+        return;
+    }
+    l.owned = std::min(l.owned + l.wanted, m.recoveryItemMax);
+    m.coinValue = CoinRules::AfterSpend(m.coinValue, cost);
+    ShowOwned(calNo);
+    if (l.owned + l.wanted > m.recoveryItemMax) {
+        l.wanted = 1;
+        ShowWanted(calNo);
+        UpdateShopTotalCoin(calNo);
+    }
+    m.UpdateRecoveryItemCount();
+    m.UpdateCoinText();
+    SaveData::SetInt(l.key, l.owned);
+    SaveData::SetInt(SaveKeys::MyCoin, m.coinValue);
+    m.isDataSave = true;
+    Se(1);
+}
+
+void ShopWindow::OnShopWindowCloseButton() {
+    HideShopWindow();
+    Se(0);
+}
+
+void ShopWindow::HideShopWindow() {
+    HomeSceneManager& m = *manager;
+    if (!m.isShowWindow) return;
+    m.isShowWindow = m.isTalkAfter = false;
+    town::Show(shopPanel, false);
+}
+
+} // namespace rw

@@ -1,0 +1,55 @@
+#include "town/shop/TownWindowParts.h"
+
+#include "core/state/GameMasterManager.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace rw::town {
+
+using namespace ui;
+
+std::string Word(const std::string& key) {
+    return GameMasterManager::GetLocalizeText(key);
+}
+
+void Show(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void Show(Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+void PopWindow(RectTransform* rt) {
+    if (rt) tween::AnchorJump(rt, rt->anchoredPosition, 30.f, 1, 0.3f);
+}
+
+GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, GameObject** panelOut) {
+    GameObject* panel =
+        MakePanel(root, name, Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)->gameObject();
+    GameObject* frame =
+        MakePanel(panel, name + "Frame", Place{{0, 0}, size, Anchor::Center}, Look::Window)->gameObject();
+    panel->SetActive(false);
+    *panelOut = panel;
+    return frame;
+}
+
+Text* MakeCoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float width,
+                     const std::string& text, float fontSize) {
+    ui::Image* icon = MakeImage(parent, name + "Icon", Place{pos, {32, 32}, Anchor::TopLeft},
+                                Resources::GetSprite("UI/Coin"));
+    icon->raycastTarget = false;
+    // The label's middle lines up with the icon's.
+    const float h = fontSize + 16.f;
+    return MakeText(parent, name,
+                    Place{{pos.x + 40.f, pos.y + (h - 32.f) / 2.f}, {width - 40.f, h}, Anchor::TopLeft}, text,
+                    fontSize, HAlign::Left);
+}
+
+} // namespace rw::town

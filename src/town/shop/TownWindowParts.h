@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Geometry.h"
+
+#include <string>
+
+namespace rw {
+class GameObject;
+class Component;
+namespace ui {
+class RectTransform;
+class Text;
+} // namespace ui
+
+// Small pieces the town's shop, book, help and option windows share.
+namespace town {
+
+std::string Word(const std::string& key);
+void Show(GameObject* go, bool on);
+void Show(Component* c, bool on);
+// The one-jump "pop" of a window rectangle back onto its own anchored position.
+void PopWindow(ui::RectTransform* rt);
+
+// A second-level window: a dim backdrop over the whole screen (it covers the buttons of the
+// window below, whose close button would otherwise leave the sub-window flag set) with a
+// framed window in its middle. Starts hidden; returns the frame, the backdrop in *panelOut.
+GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, GameObject** panelOut);
+
+// A coin icon followed by a number label; returns the label.
+ui::Text* MakeCoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float width,
+                         const std::string& text, float fontSize);
+
+} // namespace town
+} // namespace rw
