@@ -23,6 +23,19 @@ TEST_F(MenuItemInfoTest, DetailOfAWeaponWithOptions) {
                                                 Word("Option007") + "\n+" + Word("Option012") + "</color>");
     for (int star = 1; star <= 7; ++star)
         EXPECT_EQ(Active("ItemInfoRareLvIcon" + std::to_string(star)), star <= 4) << star;
+    const std::array<int, 3> skills = ItemInfoText::SkillRows(weapon);
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const SkillRow* skill = skills[size_t(i)] > 0 ? MasterData::Skill(skills[size_t(i)]) : nullptr;
+        ASSERT_EQ(Active("ItemInfoSkillText" + n), skill != nullptr) << n;
+        if (!skill) continue;
+        EXPECT_EQ(TextOf("ItemInfoSkillText" + n),
+                  "<color=cyan>" + GameMasterManager::GetLocalizeName(skill->SkillName) + "</color>\n" +
+                      Word(skill->SkillDescription) + "\n" + Word("Word010") + ": " +
+                      ItemInfoText::FormatNumber(skill->CoolTime) + "\n" + Word("Word011") + ": " +
+                      std::to_string(skill->Cost));
+    }
+    EXPECT_TRUE(Active("ItemInfoSkillText1")) << "the chosen weapon should carry a skill";
 }
 
 TEST_F(MenuItemInfoTest, StatisticTextsByType) {
@@ -43,9 +56,27 @@ TEST_F(MenuItemInfoTest, StatisticTextsByType) {
     EXPECT_EQ(ItemInfoText::GetItemNameColor(7), "<color=magenta>");
     EXPECT_EQ(ItemInfoText::FormatNumber(2.5f), "2.5");
     EXPECT_EQ(ItemInfoText::FormatNumber(10.f), "10");
-    EXPECT_EQ(ItemInfoText::SkillRowCount(1), 3);
-    EXPECT_EQ(ItemInfoText::SkillRowCount(2), 2);
-    EXPECT_EQ(ItemInfoText::SkillRowCount(3), 0);
+}
+
+TEST(ItemInfoSkillRows, ByTypeAndNumber) {
+    struct Case {
+        int type, s1, s2, s3;
+        std::array<int, 3> shown;
+    };
+    const Case cases[] = {
+        {1, 3, 0, 12, {3, 0, 12}}, // a gap hides only its own row
+        {2, 5, 6, 7, {5, 6, 0}},   // armour: two rows at most
+        {3, 5, 6, 7, {0, 0, 0}},   // accessory: none
+        {1, -1, 2, 0, {0, 2, 0}},  {0, 1, 1, 1, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ItemRow row;
+        row.Type = c.type;
+        row.EquipSkill1 = c.s1;
+        row.EquipSkill2 = c.s2;
+        row.EquipSkill3 = c.s3;
+        EXPECT_EQ(ItemInfoText::SkillRows(row), c.shown) << "type " << c.type;
+    }
 }
 
 TEST_F(MenuItemInfoTest, SellingAddsCoinsUpToTheCap) {

@@ -178,15 +178,14 @@ void ItemInfoArea::UpdateItemInfoData() {
     if (!row) return; // logged by the table lookup
     UpdateRareLvIcon(row->RareLv);
     if (itemInfoTitle) itemInfoTitle->SetText(ItemInfoText::Title(*row));
-    const int skills[3] = {row->EquipSkill1, row->EquipSkill2, row->EquipSkill3};
-    const int rows = ItemInfoText::SkillRowCount(row->Type);
+    const std::array<int, 3> skills = ItemInfoText::SkillRows(*row);
     for (int i = 0; i < 3; ++i) {
-        const SkillRow* skill = i < rows && skills[i] > 0 ? MasterData::Skill(skills[i]) : nullptr;
+        const SkillRow* skill = skills[size_t(i)] > 0 ? MasterData::Skill(skills[size_t(i)]) : nullptr;
         Show(itemInfoSkillIcon[i], skill != nullptr);
         Show(itemInfoSkillText[i], skill != nullptr);
         if (!skill) continue;
         char path[32];
-        std::snprintf(path, sizeof path, "SkillIcons/skill%03d", skills[i]);
+        std::snprintf(path, sizeof path, "SkillIcons/skill%03d", skills[size_t(i)]);
         itemInfoSkillIcon[i]->sprite = Resources::GetSprite(path);
         itemInfoSkillText[i]->SetText(ItemInfoText::SkillText(*skill));
     }

@@ -82,8 +82,13 @@ std::string ItemInfoText::FormatNumber(float value) {
     return text;
 }
 
-int ItemInfoText::SkillRowCount(int type) {
-    return type == 1 ? 3 : type == 2 ? 2 : 0;
+std::array<int, 3> ItemInfoText::SkillRows(const ItemRow& row) {
+    const int shown = row.Type == 1 ? 3 : row.Type == 2 ? 2 : 0;
+    const int skills[3] = {row.EquipSkill1, row.EquipSkill2, row.EquipSkill3};
+    std::array<int, 3> rows{};
+    for (int i = 0; i < shown; ++i)
+        rows[size_t(i)] = skills[i] > 0 ? skills[i] : 0;
+    return rows;
 }
 
 } // namespace rw

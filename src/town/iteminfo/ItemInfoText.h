@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 namespace rw {
@@ -22,8 +23,9 @@ public:
     static std::string SkillText(const SkillRow& skill);
     // The shortest general form of a number: 2.5, 10.
     static std::string FormatNumber(float value);
-    // How many skill rows an item type shows: 3 weapon, 2 armour, 0 otherwise.
-    static int SkillRowCount(int type);
+    // The skill number each of the three skill rows shows, 0 for a hidden row: a weapon
+    // shows its three skills, an armour its first two, anything else none.
+    static std::array<int, 3> SkillRows(const ItemRow& row);
 };
 
 } // namespace rw
