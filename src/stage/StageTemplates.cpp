@@ -76,6 +76,9 @@ GameObject* StageTemplates::BuildItemBox(Scene& s, const std::string& path, Game
     std::string n = std::to_string(std::clamp(type, 1, 3));
     sr->sprite = Resources::GetSprite("Effects/ItemBox" + n);
     sr->sortingOrder = 5;
+    auto* anim = go->AddComponent<Animator>();
+    anim->SetAnimationSet("Animations/Effects/ItemBox" + n);
+    anim->Play("Wait");
     go->AddComponent<BoxCollider2D>(Vec2{0.6f, 1.2f}, Vec2{0.f, 0.4f}, true);
     auto* box = go->AddComponent<ItemBox>();
     box->itemBoxType = type;

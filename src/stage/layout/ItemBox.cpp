@@ -1,4 +1,5 @@
 #include "stage/layout/ItemBox.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/TweenSequence.h"
 #include "platform/Tweens.h"
@@ -25,6 +26,7 @@ void ItemBox::OnTriggerEnter2D(GameObject*) {
         }
     }
     GameObject* go = gameObject();
+    if (auto* anim = go->GetComponent<Animator>()) anim->Play("Open");
     Vec2 p = go->transform.position();
     auto self = go->weak();
     Sequence::Create(go)
