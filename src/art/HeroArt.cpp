@@ -2,6 +2,8 @@
 #include "art/FxDraw.h"
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace rw::art {
 
@@ -53,14 +55,35 @@ Canvas DrawBody(const HumanLook& look, const HumanPose& pose, float dx, float dy
     return c;
 }
 
-Pic Frame(const HumanLook& look, const HumanPose& pose, float dx = 0, float dy = 0, bool mirror = false,
+// Draws the hero's figure once per distinct pose and placement: the clips reuse their
+// stances and swings many times over.
+struct Painter {
+    HumanLook look;
+    std::map<std::string, Canvas> bodies;
+
+    const Canvas& Body(const HumanPose& pose, float dx, float dy, bool mirror) {
+        std::string key;
+        for (float f :
+             {pose.hipX, pose.hipY, pose.lean, pose.thighF, pose.kneeF, pose.thighB, pose.kneeB, pose.armF,
+              pose.elbowF, pose.armB, pose.elbowB, pose.weaponAngle, pose.headTilt, pose.flutter, dx, dy})
+            key.append(reinterpret_cast<const char*>(&f), sizeof f);
+        key.push_back(pose.eyesClosed ? 'c' : 'o');
+        key.push_back(mirror ? 'm' : 'n');
+        auto it = bodies.find(key);
+        if (it == bodies.end())
+            it = bodies.emplace(std::move(key), DrawBody(look, pose, dx, dy, mirror)).first;
+        return it->second;
+    }
+};
+
+Pic Frame(Painter& paint, const HumanPose& pose, float dx = 0, float dy = 0, bool mirror = false,
           const FxFn& fx = {}, const FxFn& under = {},
           const std::vector<std::pair<Canvas*, uint8_t>>& ghosts = {}) {
     Canvas c(kW, kH);
     if (under) under(c);
     for (auto& g : ghosts)
         c.Blit(*g.first, 0, 0, false, g.second);
-    c.Blit(DrawBody(look, pose, dx, dy, mirror), 0, 0);
+    c.Blit(paint.Body(pose, dx, dy, mirror), 0, 0);
     if (fx) fx(c);
     return MakePic(c, kFootX, kFootY, true);
 }
@@ -223,7 +246,8 @@ int ElementSound(int element, int tier) {
 }
 
 // Builds one skill clip from its recipe.
-ClipDef BuildSkill(const HumanLook& look, int no) {
+ClipDef BuildSkill(Painter& paint, int no) {
+    const HumanLook& look = paint.look;
     SkillRecipe r = HeroSkillRecipe(no);
     ClipDef clip;
     clip.name = "Skill" + std::to_string(no);
@@ -239,7 +263,7 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
     case Ultimate: {
         int n = r.hits;
         float t0 = clip.Add(
-            Frame(look, Windup(0.6f), 0, 0, false,
+            Frame(paint, Windup(0.6f), 0, 0, false,
                   [&](Canvas& c) { Sparkles(c, kFootX, kFootY - 20, 18, 0.2f, k, seed, 6 + 4 * r.tier); }),
             kFrame * 2);
         sound(t0, ElementSound(r.element, r.tier));
@@ -248,9 +272,9 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
             float dx = r.motion == Ultimate ? 10.f + 3.f * i : 6.f;
             HumanPose a = down ? Windup() : LowGuard();
             HumanPose b = down ? Strike(0.6f) : Rise(0.4f);
-            float ts = clip.Add(Frame(look, a, dx, 0), kFrame);
+            float ts = clip.Add(Frame(paint, a, dx, 0), kFrame);
             sound(ts, SlashSound(i));
-            float th = clip.Add(Frame(look, b, dx, 0, false,
+            float th = clip.Add(Frame(paint, b, dx, 0, false,
                                       [&, i, down](Canvas& c) {
                                           float cx = kFootX + dx + 8, cy = kFootY - 22;
                                           float a0 = down ? -2.0f : 1.6f, a1 = down ? 1.3f : -1.3f;
@@ -263,7 +287,7 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
             hit(th);
         }
         if (r.motion == Ultimate) {
-            float tr = clip.Add(Frame(look, Raise(), 6, 0, false,
+            float tr = clip.Add(Frame(paint, Raise(), 6, 0, false,
                                       [&](Canvas& c) {
                                           WeaponTip(kFootX + 6, kFootY, look, Raise());
                                           P2 tip = WeaponTip(kFootX + 6, kFootY, look, Raise());
@@ -272,7 +296,7 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
                                       }),
                                 kFrame * 3);
             sound(tr, 12);
-            float tb = clip.Add(Frame(look, Strike(0.9f), 12, 0, false,
+            float tb = clip.Add(Frame(paint, Strike(0.9f), 12, 0, false,
                                       [&](Canvas& c) {
                                           P2 p = Impact(-24);
                                           Burst(c, p.x, p.y, 34, 0.4f, k, seed, 12);
@@ -287,12 +311,12 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
         break;
     }
     case JumpSlam: {
-        clip.Add(Frame(look, Crouch()), kFrame * 2);
-        float tj = clip.Add(Frame(look, Airborne(), 18, -26), kFrame * 2);
+        clip.Add(Frame(paint, Crouch()), kFrame * 2);
+        float tj = clip.Add(Frame(paint, Airborne(), 18, -26), kFrame * 2);
         sound(tj, 29);
-        clip.Add(Frame(look, Windup(), 30, -32), kFrame * 2);
+        clip.Add(Frame(paint, Windup(), 30, -32), kFrame * 2);
         for (int i = 0; i < r.hits; ++i) {
-            float th = clip.Add(Frame(look, Strike(1.f), 40, 0, false,
+            float th = clip.Add(Frame(paint, Strike(1.f), 40, 0, false,
                                       [&, i](Canvas& c) {
                                           P2 p = Impact();
                                           Shockwave(c, p.x - 6, kFootY, 30.f * size, 0.3f + 0.3f * i, k);
@@ -304,21 +328,21 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
                                 kFrame * 2);
             sound(th, 19 + i);
             hit(th);
-            if (i + 1 < r.hits) clip.Add(Frame(look, Windup(0.7f), 38, -10), kFrame * 2);
+            if (i + 1 < r.hits) clip.Add(Frame(paint, Windup(0.7f), 38, -10), kFrame * 2);
         }
         clip.Event(clip.length() - kFrame * 2, "PlayerHitStop");
-        clip.Add(Frame(look, Crouch(), 20, 0), kFrame * 2);
+        clip.Add(Frame(paint, Crouch(), 20, 0), kFrame * 2);
         break;
     }
     case DashStrike: {
-        Canvas g1 = DrawBody(look, Run(0.5f), 0, 0, false), g2 = DrawBody(look, Run(2.f), 16, 0, false);
-        clip.Add(Frame(look, Crouch()), kFrame * 2);
-        float td = clip.Add(Frame(look, Lunge(), 30, 0, false, {}, {}, {{&g1, 70}, {&g2, 120}}), kFrame);
+        Canvas g1 = paint.Body(Run(0.5f), 0, 0, false), g2 = paint.Body(Run(2.f), 16, 0, false);
+        clip.Add(Frame(paint, Crouch()), kFrame * 2);
+        float td = clip.Add(Frame(paint, Lunge(), 30, 0, false, {}, {}, {{&g1, 70}, {&g2, 120}}), kFrame);
         sound(td, 29);
         for (int i = 0; i < r.hits; ++i) {
             bool down = i % 2 == 0;
             float th = clip.Add(
-                Frame(look, down ? Strike(0.8f) : Rise(0.5f), 42, 0, i % 3 == 2,
+                Frame(paint, down ? Strike(0.8f) : Rise(0.5f), 42, 0, i % 3 == 2,
                       [&, i, down](Canvas& c) {
                           P2 p = Impact();
                           float a = down ? 0.9f : -0.9f;
@@ -333,16 +357,16 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
             sound(th, SlashSound(i + 1));
             hit(th);
         }
-        clip.Add(Frame(look, Run(3.8f), 20, 0, false, {}, {}, {{&g2, 60}}), kFrame);
+        clip.Add(Frame(paint, Run(3.8f), 20, 0, false, {}, {}, {{&g2, 60}}), kFrame);
         break;
     }
     case Spin: {
-        float t0 = clip.Add(Frame(look, Windup(0.5f)), kFrame);
+        float t0 = clip.Add(Frame(paint, Windup(0.5f)), kFrame);
         sound(t0, 30);
         for (int i = 0; i < r.hits; ++i) {
-            clip.Add(Frame(look, Strike(0.3f), 10 + i * 4.f, -2, true), kFrame);
+            clip.Add(Frame(paint, Strike(0.3f), 10 + i * 4.f, -2, true), kFrame);
             float th =
-                clip.Add(Frame(look, Strike(0.5f), 14 + i * 4.f, -2, false,
+                clip.Add(Frame(paint, Strike(0.5f), 14 + i * 4.f, -2, false,
                                [&, i](Canvas& c) {
                                    float cx = kFootX + 14 + i * 4.f, cy = kFootY - 20;
                                    c.Arc(cx, cy, 16.f * size, 24.f * size, -kPi, kPi * 0.9f, k.rim, k.core);
@@ -355,18 +379,18 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
         break;
     }
     case HeavySlam: {
-        float t0 = clip.Add(Frame(look, Raise()), kFrame * 2);
+        float t0 = clip.Add(Frame(paint, Raise()), kFrame * 2);
         sound(t0, 12);
-        clip.Add(Frame(look, Raise(), 0, 0, false,
+        clip.Add(Frame(paint, Raise(), 0, 0, false,
                        [&](Canvas& c) {
                            P2 tip = WeaponTip(kFootX, kFootY, look, Raise());
                            c.Glow(tip.x, tip.y, 16.f * size, WithAlpha(k.mid, 220));
                            Sparkles(c, tip.x, tip.y, 16, 0.3f, k, seed, 10);
                        }),
                  kFrame * 4);
-        clip.Add(Frame(look, Windup(), 10, 0), kFrame);
+        clip.Add(Frame(paint, Windup(), 10, 0), kFrame);
         for (int i = 0; i < r.hits; ++i) {
-            float th = clip.Add(Frame(look, Strike(1.f), 24, 0, false,
+            float th = clip.Add(Frame(paint, Strike(1.f), 24, 0, false,
                                       [&, i](Canvas& c) {
                                           P2 p = Impact();
                                           SlashArc(c, kFootX + 36, kFootY - 26, 30.f * size, -1.6f, 1.4f,
@@ -382,12 +406,12 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
         break;
     }
     case Thrust: {
-        clip.Add(Frame(look, Crouch()), kFrame * 2);
+        clip.Add(Frame(paint, Crouch()), kFrame * 2);
         for (int i = 0; i < r.hits; ++i) {
             float off = (i % 3 - 1) * 6.f;
-            float ts = clip.Add(Frame(look, Lunge(0.6f), 14, 0), kFrame);
+            float ts = clip.Add(Frame(paint, Lunge(0.6f), 14, 0), kFrame);
             sound(ts, SlashSound(i + 2));
-            float th = clip.Add(Frame(look, Lunge(), 22, 0, false,
+            float th = clip.Add(Frame(paint, Lunge(), 22, 0, false,
                                       [&, i, off](Canvas& c) {
                                           P2 p = Impact(-18 + off);
                                           c.FillPolygon({{kFootX + 34, p.y - 4.f * size},
@@ -408,11 +432,11 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
     case Wave: {
         for (int i = 0; i < r.hits; ++i) {
             bool down = i % 2 == 0;
-            float ts = clip.Add(Frame(look, down ? Windup() : LowGuard()), kFrame);
+            float ts = clip.Add(Frame(paint, down ? Windup() : LowGuard()), kFrame);
             sound(ts, r.element ? ElementSound(r.element, r.tier) : 29 + (i % 2));
             for (int s = 0; s < 3; ++s) {
                 float travel = (s + 1) / 3.f;
-                float ft = clip.Add(Frame(look, down ? Strike(0.8f) : Rise(0.5f), 4, 0, false,
+                float ft = clip.Add(Frame(paint, down ? Strike(0.8f) : Rise(0.5f), 4, 0, false,
                                           [&, i, travel, down](Canvas& c) {
                                               float x = kFootX + 16 + (kReach - 16) * travel, y = kFootY - 20;
                                               float a0 = down ? -1.3f : -1.3f, a1 = 1.3f;
@@ -435,10 +459,10 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
         break;
     }
     case Cast: {
-        float t0 = clip.Add(Frame(look, Raise()), kFrame * 2);
+        float t0 = clip.Add(Frame(paint, Raise()), kFrame * 2);
         sound(t0, 12);
         for (int g = 0; g < 3; ++g)
-            clip.Add(Frame(look, Raise(), 0, 0, false,
+            clip.Add(Frame(paint, Raise(), 0, 0, false,
                            [&, g](Canvas& c) {
                                P2 tip = WeaponTip(kFootX, kFootY, look, Raise());
                                c.Glow(tip.x, tip.y, 8.f + g * 5.f, WithAlpha(k.mid, 230));
@@ -449,7 +473,7 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
                      kFrame * 1.5f);
         for (int i = 0; i < r.hits; ++i) {
             float th = clip.Add(
-                Frame(look, Strike(0.4f), 4, 0, false,
+                Frame(paint, Strike(0.4f), 4, 0, false,
                       [&, i](Canvas& c) {
                           P2 p = Impact();
                           float t = (i + 1.f) / r.hits;
@@ -474,9 +498,9 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
         break;
     }
     case Uppercut: {
-        clip.Add(Frame(look, LowGuard()), kFrame * 2);
+        clip.Add(Frame(paint, LowGuard()), kFrame * 2);
         for (int i = 0; i < r.hits; ++i) {
-            float th = clip.Add(Frame(look, Rise(0.5f), 16, -6.f - i * 10, false,
+            float th = clip.Add(Frame(paint, Rise(0.5f), 16, -6.f - i * 10, false,
                                       [&, i](Canvas& c) {
                                           SlashArc(c, kFootX + 30, kFootY - 22 - i * 10, 22.f * size, -1.4f,
                                                    1.4f, 5.f * size, k);
@@ -486,67 +510,68 @@ ClipDef BuildSkill(const HumanLook& look, int no) {
             sound(th, SlashSound(i + 3));
             hit(th);
         }
-        clip.Add(Frame(look, Airborne(), 12, -16), kFrame * 2);
-        clip.Add(Frame(look, Crouch(), 6, 0), kFrame * 2);
+        clip.Add(Frame(paint, Airborne(), 12, -16), kFrame * 2);
+        clip.Add(Frame(paint, Crouch(), 6, 0), kFrame * 2);
         break;
     }
     }
     // A short recovery back to the stance; the end event sits at its start so the stage
     // switches to "BattleWait" as the clip finishes.
-    float tend = clip.Add(Frame(look, guard), kFrame * 2);
+    float tend = clip.Add(Frame(paint, guard), kFrame * 2);
     clip.Event(tend, "EndSkillAnim");
     return clip;
 }
 
-ClipDef BuildSlash(const HumanLook& look, bool down) {
+ClipDef BuildSlash(Painter& paint, bool down) {
     ClipDef clip;
     clip.name = down ? "NormalDownSlash" : "NormalSlash";
     FxColors k = ColorsOf(Fx::None, 1);
     if (!down) {
-        clip.Add(Frame(look, Windup(0.5f)), kFrame);
-        float ts = clip.Add(Frame(look, Windup()), kFrame);
+        clip.Add(Frame(paint, Windup(0.5f)), kFrame);
+        float ts = clip.Add(Frame(paint, Windup()), kFrame);
         clip.Event(ts, "SoundEffect", 13);
-        float th = clip.Add(Frame(look, Strike(0.2f), 6, 0, false,
+        float th = clip.Add(Frame(paint, Strike(0.2f), 6, 0, false,
                                   [&](Canvas& c) {
                                       SlashArc(c, kFootX + 24, kFootY - 24, 24, -1.9f, 1.2f, 5, k);
                                       ImpactSpark(c, k, 7, 3);
                                   }),
                             kFrame);
         clip.Event(th, "NormalPlayerAttack");
-        clip.Add(Frame(look, Strike(0.9f), 6, 0, false,
+        clip.Add(Frame(paint, Strike(0.9f), 6, 0, false,
                        [&](Canvas& c) { SlashArc(c, kFootX + 24, kFootY - 24, 24, 0.2f, 1.3f, 3, k); }),
                  kFrame * 2);
     } else {
-        clip.Add(Frame(look, LowGuard()), kFrame);
-        float ts = clip.Add(Frame(look, Crouch()), kFrame);
+        clip.Add(Frame(paint, LowGuard()), kFrame);
+        float ts = clip.Add(Frame(paint, Crouch()), kFrame);
         clip.Event(ts, "SoundEffect", 14);
-        float th = clip.Add(Frame(look, Rise(0.2f), 6, -2, false,
+        float th = clip.Add(Frame(paint, Rise(0.2f), 6, -2, false,
                                   [&](Canvas& c) {
                                       SlashArc(c, kFootX + 24, kFootY - 22, 24, -1.3f, 1.6f, 5, k);
                                       ImpactSpark(c, k, 7, 5);
                                   }),
                             kFrame);
         clip.Event(th, "NormalPlayerAttack");
-        clip.Add(Frame(look, Rise(0.8f), 6, -2, false,
+        clip.Add(Frame(paint, Rise(0.8f), 6, -2, false,
                        [&](Canvas& c) { SlashArc(c, kFootX + 24, kFootY - 22, 24, -1.4f, -0.4f, 3, k); }),
                  kFrame * 2);
     }
-    float tend = clip.Add(Frame(look, Stance()), kFrame * 2);
+    float tend = clip.Add(Frame(paint, Stance()), kFrame * 2);
     clip.Event(tend, "EndSlashAnim");
     return clip;
 }
 
-ClipDef BuildDown(const HumanLook& look) {
+ClipDef BuildDown(Painter& paint) {
+    const HumanLook& look = paint.look;
     ClipDef clip;
     clip.name = "BattleDown";
     HumanPose hurt = Stance();
     hurt.lean = -0.35f, hurt.headTilt = -0.3f, hurt.armF = -0.3f, hurt.weaponAngle = 0.3f,
     hurt.eyesClosed = true;
-    clip.Add(Frame(look, hurt, -4, 0), 0.12f);
+    clip.Add(Frame(paint, hurt, -4, 0), 0.12f);
     HumanPose kneel = Crouch();
     kneel.hipY = 8, kneel.lean = 0.6f, kneel.headTilt = 0.4f, kneel.armF = 0.1f, kneel.weaponAngle = 0.2f,
     kneel.eyesClosed = true;
-    clip.Add(Frame(look, kneel, -4, 0), 0.2f);
+    clip.Add(Frame(paint, kneel, -4, 0), 0.2f);
     // Lying on the back: the standing figure turned a quarter.
     HumanPose lie = Relaxed();
     lie.eyesClosed = true, lie.armF = 1.2f, lie.weaponAngle = 1.5f;
@@ -592,14 +617,14 @@ SkillRecipe HeroSkillRecipe(int no) {
 }
 
 AnimDef BuildHero() {
-    HumanLook look = HeroLook();
+    Painter paint{HeroLook(), {}};
     AnimDef a;
     {
         ClipDef c;
         c.name = "BattleDash";
         c.loop = true;
         for (int i = 0; i < 6; ++i)
-            c.Add(Frame(look, Run(i * kPi / 3)), 0.075f);
+            c.Add(Frame(paint, Run(i * kPi / 3)), 0.075f);
         a.clips.push_back(std::move(c));
     }
     {
@@ -607,7 +632,7 @@ AnimDef BuildHero() {
         c.name = "Wait";
         c.loop = true;
         for (int i = 0; i < 4; ++i)
-            c.Add(Frame(look, Relaxed(i == 1 || i == 2 ? 1.f : 0.f)), 0.25f);
+            c.Add(Frame(paint, Relaxed(i == 1 || i == 2 ? 1.f : 0.f)), 0.25f);
         a.clips.push_back(std::move(c));
     }
     {
@@ -615,20 +640,20 @@ AnimDef BuildHero() {
         c.name = "BattleWait";
         c.loop = true;
         for (int i = 0; i < 4; ++i)
-            c.Add(Frame(look, Stance(i == 1 || i == 2 ? 1.f : 0.f)), 0.18f);
+            c.Add(Frame(paint, Stance(i == 1 || i == 2 ? 1.f : 0.f)), 0.18f);
         a.clips.push_back(std::move(c));
     }
-    a.clips.push_back(BuildSlash(look, false));
-    a.clips.push_back(BuildSlash(look, true));
-    a.clips.push_back(BuildDown(look));
+    a.clips.push_back(BuildSlash(paint, false));
+    a.clips.push_back(BuildSlash(paint, true));
+    a.clips.push_back(BuildDown(paint));
     for (int i = 1; i <= kHeroSkillCount; ++i)
-        a.clips.push_back(BuildSkill(look, i));
+        a.clips.push_back(BuildSkill(paint, i));
     return a;
 }
 
 AnimDef BuildTownHero() {
-    HumanLook look = HeroLook();
-    look.weapon = Weapon::None;
+    Painter paint{HeroLook(), {}};
+    paint.look.weapon = Weapon::None;
     AnimDef a;
     ClipDef dash;
     dash.name = "Dash";
@@ -636,13 +661,13 @@ AnimDef BuildTownHero() {
     for (int i = 0; i < 6; ++i) {
         HumanPose p = Run(i * kPi / 3);
         p.lean = 0.15f;
-        dash.Add(Frame(look, p), 0.08f);
+        dash.Add(Frame(paint, p), 0.08f);
     }
     ClipDef wait;
     wait.name = "Wait";
     wait.loop = true;
     for (int i = 0; i < 4; ++i)
-        wait.Add(Frame(look, Relaxed(i == 1 || i == 2 ? 1.f : 0.f)), 0.3f);
+        wait.Add(Frame(paint, Relaxed(i == 1 || i == 2 ? 1.f : 0.f)), 0.3f);
     a.clips.push_back(std::move(dash));
     a.clips.push_back(std::move(wait));
     return a;
