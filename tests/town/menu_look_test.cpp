@@ -63,6 +63,19 @@ TEST_P(MenuLookTest, DISABLED_WritesShots) {
     Click("StatusUpIncrease3");
     ASSERT_TRUE(h->Wait(0.1f));
     ASSERT_TRUE(h->Shot(p + "allocation.png"));
+    // The same detail area serves the item box.
+    Click("ShowInventoryWindow");
+    ChooseCell(1);
+    Click("ItemInfoMoveButton");
+    Click("ItemInfoModalYesButton");
+    Click("HideMenuWindow");
+    Find<HomeSceneManager>()->ShowItemBoxWindow();
+    Click("ItemBoxItemButton1");
+    ASSERT_TRUE(h->Wait(0.5f));
+    ASSERT_TRUE(h->Shot(p + "itembox-detail.png"));
+    Click("ItemInfoReturnButton");
+    ASSERT_TRUE(h->Wait(0.1f));
+    ASSERT_TRUE(h->Shot(p + "itembox-return.png"));
     Device::SetLanguageOverride("en");
 }
 

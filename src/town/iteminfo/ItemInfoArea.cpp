@@ -41,6 +41,14 @@ constexpr float kContentWidth = 368.f; // text column left of the buttons
 constexpr float kSkillIcon = 56.f;
 constexpr float kRowGap = 14.f;
 
+// Top of the n-th (0-based) button of the column.
+float SlotY(int slot) {
+    return -10.f - 72.f * float(slot);
+}
+void PutInSlot(Button* b, int slot) {
+    if (b) b->gameObject()->GetComponent<RectTransform>()->anchoredPosition.y = SlotY(slot);
+}
+
 // Anchored to the right edge: the panel by its right side, the button column by its left.
 RectTransform* RightAnchored(GameObject* go, float pivotX) {
     auto* rt = go->GetComponent<RectTransform>();
@@ -94,8 +102,8 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
     GameObject* col = MakeNode(area, "ItemInfoControllers", Place{{400, -52}, {150, 470}, Anchor::Right});
     a->itemInfoControllers = RightAnchored(col, 0.f);
     auto button = [&](const char* name, int slot, const char* label, std::function<void()> fn) {
-        return MakeButton(col, name, Place{{0, -10.f - 72.f * float(slot)}, {150, 60}, Anchor::Top},
-                          Word(label), std::move(fn), 22.f);
+        return MakeButton(col, name, Place{{0, SlotY(slot)}, {150, 60}, Anchor::Top}, Word(label),
+                          std::move(fn), 22.f);
     };
     a->itemInfoLockButton =
         button("ItemInfoLockButton", 0, "MenuWord022", [a] { a->OnItemInfoLockButton(); });
@@ -139,6 +147,9 @@ void ItemInfoArea::ChangeItemInfoButtons() {
     Show(itemInfoMoveButton, inventory);
     Show(itemInfoReturnButton, !inventory);
     if (!inventory && itemInfoReturnButton) itemInfoReturnButton->SetInteractable(true);
+    // The box shows only sell and return: they move up to the top of the column.
+    PutInSlot(itemInfoSellButton, inventory ? 2 : 0);
+    PutInSlot(itemInfoReturnButton, inventory ? 3 : 1);
 }
 
 void ItemInfoArea::ShowItemInfoArea() {
