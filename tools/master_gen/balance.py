@@ -73,8 +73,10 @@ def document(enemy_rows, item_rows, drop_plan, simulation=None):
           f"| {', '.join(map(str, qb))} |")
     w("")
     w("Quest 1 is the rematch rumor: its three bosses are the bosses of stages 8, 10 and 16, so "
-      "bought early it is a gamble (one in three draws meets Enemy040). The later quests are meant "
-      "for the post-story: quest 5's three bosses (68-70) are the strongest enemies of the game.\n")
+      "bought early it is a gamble (one in three draws meets Enemy040; simulated, a stage-9 hero "
+      "beats Enemy020 and Enemy026 but not Enemy040). Quests 2-4 are comfortable right after the "
+      "stage that opens them; quest 5's three bosses (68-70) are the strongest enemies of the game "
+      "and beat a hero fresh from stage 25 about half the time.\n")
     w("## Elements\n")
     w("Resistance 30 is neutral (x1.0 for an element skill), 0 a weakness (x1.3), 70 strong "
       "(x0.6), 120 nearly immune (x0.1). Fire enemies are weak to water, water (ice) enemies to "
