@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from master_gen import balance, drops, enemies, items, roster  # noqa: E402
+from master_gen import balance, drops, enemies, exp, items, skills, texts  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 MASTER = os.path.join(ROOT, "content", "master")
@@ -25,11 +25,13 @@ def write(name, rows):
 
 
 def simulate():
-    """The simulated play table, when the area maps it plays on exist."""
+    """The simulated play tables (it reads the tables just written), when the area maps it
+    plays on exist."""
     if not os.path.isdir(os.path.join(ROOT, "content", "StageMap")):
         return None
-    import io
     import contextlib
+    import io
+
     import balance_sim
 
     out = io.StringIO()
@@ -49,15 +51,10 @@ def main():
     enemies.check_strength(enemy_rows)
     write("Entity_EnemyData_Normal", enemy_rows)
     write("Entity_ItemData", item_rows)
-    try:
-        from master_gen import exp, skills, texts  # noqa: F401
-    except ImportError:
-        texts = None
-    if texts:
-        write("Entity_SkillData", skills.rows())
-        write("Entity_ExpData", exp.rows())
-        for name, rows in texts.tables(enemy_rows, item_rows).items():
-            write(name, rows)
+    write("Entity_SkillData", skills.rows())
+    write("Entity_ExpData", exp.rows())
+    for name, rows in texts.tables(enemy_rows, item_rows).items():
+        write(name, rows)
     with open(os.path.join(ROOT, "content", "BALANCE.md"), "w", encoding="utf-8") as f:
         f.write(balance.document(enemy_rows, item_rows, drop_plan, simulate()))
     print("gen_master_content: wrote", len(enemy_rows), "enemies,", len(item_rows), "items")
