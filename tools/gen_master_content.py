@@ -53,7 +53,7 @@ def main():
     write("Entity_ItemData", item_rows)
     write("Entity_SkillData", skills.rows())
     write("Entity_ExpData", exp.rows())
-    for name, rows in texts.tables(enemy_rows, item_rows).items():
+    for name, rows in texts.tables().items():
         write(name, rows)
     with open(os.path.join(ROOT, "content", "BALANCE.md"), "w", encoding="utf-8") as f:
         f.write(balance.document(enemy_rows, item_rows, drop_plan, simulate()))

@@ -25,7 +25,7 @@ def name_rows():
     return _loc(e)
 
 
-def tables(enemy_rows, item_rows):
+def tables():
     story = [{"StoryNo": i + 1, "StoryExist": 1, "StoryTextJpn": ja, "StoryTextEng": en}
              for i, (en, ja) in enumerate(stories.STORIES)]
     talks = [{"AfterEventNo": ev, "TalkJpn": ja, "TalkEng": en} for ev, en, ja in talk.TALKS]
