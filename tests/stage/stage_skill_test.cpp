@@ -153,10 +153,14 @@ TEST_F(SkillTest, DefenceSkillsNeedTheirConditionAndCureOnUse) {
     EXPECT_EQ(se, std::vector<int>{11});
 }
 
-TEST_F(SkillTest, HoldingSpaceSlashesLikeHoldingTheButton) {
-    Enemy* e = Engage();
-    ASSERT_NE(e, nullptr);
+TEST_F(SkillTest, SpaceHeldThroughTheRunSlashesOnceTheBattleBegins) {
+    EnterStage(1);
     ASSERT_TRUE(harness->KeyDown("Space"));
+    ASSERT_TRUE(RunUntil([&] { return hero()->hMoveValue > 0.f; }, 5.f));
+    harness->Frames(2);
+    EXPECT_FALSE(hero()->isAttack); // running: every press is refused
+    EXPECT_FALSE(hero()->isAttackRepeat);
+    ASSERT_TRUE(RunUntil([&] { return hero()->isBattle; }, 30.f));
     harness->Frames(1);
     EXPECT_TRUE(hero()->isAttack);
     EXPECT_TRUE(hero()->isAttackRepeat);
