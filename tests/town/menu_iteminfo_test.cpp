@@ -221,5 +221,30 @@ TEST_F(MenuItemInfoTest, ReturningIntoAFullInventoryIsRefused) {
     EXPECT_FALSE(Active("ItemInfoArea"));
 }
 
+TEST_F(MenuItemInfoTest, SoundsOfTheActions) {
+    using V = std::vector<int>;
+    SaveData::SetList(SaveKeys::MyInventory, std::vector<ItemData>{Item(OfType(1))});
+    SaveData::SetInt(SaveKeys::StatusPoint, 1);
+    OpenMenu();
+    Click("SortButton1"); // one item: nothing to sort, still the tap
+    EXPECT_EQ(Sounds(), V{0});
+    ChooseCell(0);
+    Click("ItemInfoEquipButton");
+    EXPECT_EQ(Sounds(), (V{0, 8}));
+    Click("AllSellButton");
+    Click("ItemInfoModalYesButton"); // refused (one item), still the confirming sound
+    Click("ItemInfoModalNoButton");
+    EXPECT_EQ(Sounds(), (V{0, 1, 0}));
+    Click("ShowStatusWindow");
+    Click("StatusTabButton2");
+    Sounds();
+    Click("StatusUpDoneButton"); // nothing allocated: silent
+    EXPECT_EQ(Sounds(), V{});
+    Click("StatusUpIncrease1");
+    Click("StatusUpIncrease1"); // no points left: refused, still the tap
+    Click("StatusUpDoneButton");
+    EXPECT_EQ(Sounds(), (V{0, 0, 2}));
+}
+
 } // namespace
 } // namespace rw::test

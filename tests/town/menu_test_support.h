@@ -9,6 +9,7 @@
 #include "town/HomeSceneManager.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace rw::test {
@@ -21,9 +22,18 @@ protected:
         Enter("HomeScene");
         HomeSceneManager* m = Find<HomeSceneManager>();
         EXPECT_NE(m, nullptr);
+        // The sound manager installs its handlers when the scene starts; record instead.
+        GameMasterManager::SetSoundHandlers([this](int no) { se.push_back(no); }, [](int) {});
         Click("ShowMenuWindow");
+        se.clear();
         return *m;
     }
+    void TearDown() override {
+        GameMasterManager::SetSoundHandlers(nullptr, nullptr);
+        GameTest::TearDown();
+    }
+    // The sound effects played since the last call.
+    std::vector<int> Sounds() { return std::exchange(se, {}); }
     // An item of the given table row, with its rarity and type copied as a drop does.
     static ItemData Item(const ItemRow& row, int equipNo = ItemData::kUnequipped, int lockType = 0) {
         ItemData d;
@@ -71,6 +81,8 @@ protected:
     // Chooses inventory cell `index` (0-based).
     void ChooseCell(int index) { Click("InventoryItemButton" + std::to_string(index + 1)); }
     static std::string Word(const std::string& key) { return GameMasterManager::GetLocalizeText(key); }
+
+    std::vector<int> se;
 };
 
 } // namespace rw::test
