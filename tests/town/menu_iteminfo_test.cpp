@@ -221,6 +221,24 @@ TEST_F(MenuItemInfoTest, ReturningIntoAFullInventoryIsRefused) {
     EXPECT_FALSE(Active("ItemInfoArea"));
 }
 
+TEST_F(MenuItemInfoTest, ItemOutsideTheTableShowsAnEmptyDetail) {
+    ItemData lost = Item(OfType(1));
+    lost.itemId = 9999; // a damaged save
+    SaveData::SetList(SaveKeys::MyInventory, std::vector<ItemData>{Item(OfType(1)), lost});
+    SaveData::SetInt(SaveKeys::MyCoin, 10);
+    HomeSceneManager& m = OpenMenu();
+    ChooseCell(0);
+    ChooseCell(1);
+    EXPECT_EQ(TextOf("ItemInfoStatusText"), "");
+    EXPECT_FALSE(Active("ItemInfoRareLvIcon1"));
+    EXPECT_FALSE(Active("ItemInfoSkillText1"));
+    // It can still be sold, for nothing.
+    Click("ItemInfoSellButton");
+    Click("ItemInfoModalYesButton");
+    EXPECT_EQ(m.coinValue, 10);
+    EXPECT_EQ(m.inventoryList.size(), 1u);
+}
+
 TEST_F(MenuItemInfoTest, SoundsOfTheActions) {
     using V = std::vector<int>;
     SaveData::SetList(SaveKeys::MyInventory, std::vector<ItemData>{Item(OfType(1))});

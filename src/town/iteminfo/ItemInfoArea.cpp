@@ -185,8 +185,15 @@ void ItemInfoArea::UpdateRareLvIcon(int lv) {
 void ItemInfoArea::UpdateItemInfoData() {
     const ItemData* item = SelectedItem(*manager);
     if (!item) return;
+    // An item outside the table (a damaged save; the lookup logs it) shows no name, rarity,
+    // statistic or skill, rather than what the area showed before.
+    static const ItemRow unknown = [] {
+        ItemRow r;
+        r.RareLv = 0;
+        return r;
+    }();
     const ItemRow* row = MasterData::Item(item->itemId);
-    if (!row) return; // logged by the table lookup
+    if (!row) row = &unknown;
     UpdateRareLvIcon(row->RareLv);
     if (itemInfoTitle) itemInfoTitle->SetText(ItemInfoText::Title(*row));
     const std::array<int, 3> skills = ItemInfoText::SkillRows(*row);
