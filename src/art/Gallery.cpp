@@ -1,5 +1,6 @@
 #include "art/Gallery.h"
 #include "art/EnemyArt.h"
+#include "art/PeopleArt.h"
 #include "art/PixelFont.h"
 #include "art/PlaceArt.h"
 #include "art/WorldMapPoints.h"
@@ -94,15 +95,15 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
 
     Save(AnimationSheet(anim("Animations/Hero"), 200, bg), dir, "hero.png", out);
     {
+        // The walking hero, then each townsperson's walk and stand (the "People<n>" state
+        // repeats the stand).
         AnimDef town = anim("Animations/TownHero");
-        for (int n = 1; n <= 24; n += 1) {
-            AnimDef p = anim("Animations/People" + std::to_string(n));
-            for (auto& c : p.clips)
-                c.name =
-                    (c.name == "Walk" || c.name == "Wait") ? "P" + std::to_string(n) + " " + c.name : c.name;
-            for (auto& c : p.clips)
-                if (c.name.rfind("People", 0) != 0) town.clips.push_back(c);
-        }
+        for (int n = 1; n <= kPeopleCount; ++n)
+            for (auto& c : anim("Animations/People" + std::to_string(n)).clips)
+                if (c.name == "Walk" || c.name == "Wait") {
+                    c.name = "P" + std::to_string(n) + " " + c.name;
+                    town.clips.push_back(c);
+                }
         Save(AnimationSheet(town, 130, bg), dir, "townsfolk.png", out);
     }
     // Enemies: one sheet per ten numbers, every clip of each.
@@ -115,8 +116,7 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
                 all.clips.push_back(c);
             }
         }
-        int cell = 260;
-        Save(AnimationSheet(all, cell, bg), dir, "enemies" + std::to_string(first) + ".png", out);
+        Save(AnimationSheet(all, 260, bg), dir, "enemies" + std::to_string(first) + ".png", out);
     }
     {
         // Every enemy's first frame side by side, bosses marked: the roster at a glance.
