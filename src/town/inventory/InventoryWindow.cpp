@@ -32,7 +32,8 @@ InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager
     auto* w = mainWindow->AddComponent<InventoryWindow>();
     w->manager = &m;
 
-    // Four columns at the grid pitch; the scroll view shows four rows at once.
+    // Four columns at the grid pitch; a little under four rows show, so the cut row hints at
+    // scrolling.
     ScrollRect* scroll =
         MakeScrollView(mainWindow, "InventoryScrollView", Place{{16, -12}, {412, 420}, Anchor::TopLeft});
     GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, 4);
