@@ -88,6 +88,7 @@ void BuildStoryWindow(GameObject* root, MapSceneManager& mgr) {
     Text* t = MakeText(scroll->content->gameObject(), "StoryText", Place{{0, 0}, {780, 900}, Anchor::TopLeft},
                        "", 26.f, HAlign::Left);
     t->wrap = true;
+    t->verticalAlignment = VAlign::Top;
     mgr.storyText = t;
     mgr.storyScroll = scroll;
     MakeButton(w, "HideStoryWindow", Place{{0, 30}, {220, 64}, Anchor::Bottom}, Word("MapWord005"),
@@ -133,8 +134,9 @@ void BuildRumorWindow(GameObject* root, MapSceneManager& mgr) {
     Button* go = MakeButton(w, "RumorMoveDoneButton", Place{{-150, 30}, {240, 64}, Anchor::Bottom},
                             Word("MapWord003"), [&mgr] { mgr.OnRumorMoveDoneButton(); });
     mgr.mapMoveRumorDoneButton = go->gameObject();
-    MakeButton(w, "HideRumorWindow", Place{{150, 30}, {240, 64}, Anchor::Bottom}, Word("MapWord005"),
-               [&mgr] { mgr.OnHideRumorWindow(); });
+    mgr.rumorCloseButton = MakeButton(w, "HideRumorWindow", Place{{150, 30}, {240, 64}, Anchor::Bottom},
+                                      Word("MapWord005"), [&mgr] { mgr.OnHideRumorWindow(); })
+                               ->gameObject();
     panel->SetActive(false);
     mgr.rumorPanel = panel;
 }

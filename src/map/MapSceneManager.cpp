@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
@@ -93,7 +94,13 @@ void MapSceneManager::OnShowStoryWindow() {
     if (storyTitle) storyTitle->SetText(Gm().GetLocalizeName(StageNameKey()));
     if (storyText && row)
         storyText->SetText(Gm().GetLocalizeCode() == 0 ? row->StoryTextJpn : row->StoryTextEng);
-    if (storyScroll) storyScroll->ScrollToTop();
+    if (storyText && storyScroll && storyScroll->content) {
+        // The text and the scrollable content take the height the story needs.
+        const float h = storyText->PreferredSize().y;
+        storyText->rectTransform()->sizeDelta.y = h;
+        storyScroll->content->sizeDelta.y = h + 20.f;
+        storyScroll->ScrollToTop();
+    }
     if (storyPanel) storyPanel->SetActive(true);
     Gm().RequestSE(0);
 }
@@ -119,6 +126,8 @@ void MapSceneManager::FillRumorWindow() {
     if (mapMoveRumorNone) mapMoveRumorNone->SetActive(!has);
     if (mapMoveRumorParams) mapMoveRumorParams->SetActive(has);
     if (mapMoveRumorDoneButton) mapMoveRumorDoneButton->SetActive(has);
+    if (rumorCloseButton)
+        rumorCloseButton->GetComponent<ui::RectTransform>()->anchoredPosition.x = has ? 150.f : 0.f;
 }
 
 void MapSceneManager::OnShowRumorWindow() {

@@ -48,6 +48,7 @@ public:
     GameObject* mapMoveRumorNone = nullptr;
     GameObject* mapMoveRumorParams = nullptr;
     GameObject* mapMoveRumorDoneButton = nullptr;
+    GameObject* rumorCloseButton = nullptr; // centred when the go button is hidden
 
     void Start() override;
 
