@@ -256,8 +256,8 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
                Word("TownWord002"), [&m] { m.OnShowTownMoveWindow(); });
     m.mapMoveButton = MakeButton(root, "MapMoveButton", Place{{-440, -16}, {240, 72}, Anchor::TopRight},
                                  Word("TownWord003"), [&m] { m.OnMapMoveButton(); });
-    // Under every other window: the opening and talk blockers and the menu cover its button.
-    m.optionWindow = OptionWindow::Build(root, m);
+    // Under every other window: the opening and talk blockers and the menu cover it.
+    Button* optionButton = OptionWindow::BuildMenuButton(root);
 
     HoldButton(
         root, "LeftDashButton", Place{{30, 30}, {150, 130}, Anchor::BottomLeft}, "<",
@@ -278,6 +278,7 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
     // Above the menu and the item box, which both use them.
     m.itemInfoArea = ItemInfoArea::Build(root, m);
     m.itemInfoModal = ItemInfoModal::Build(root, m);
+    m.optionWindow = OptionWindow::Build(root, optionButton, m);
 }
 
 } // namespace

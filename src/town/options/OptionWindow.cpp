@@ -49,19 +49,21 @@ void OpenPage(const char* url) {
 
 } // namespace
 
-OptionWindow* OptionWindow::Build(GameObject* root, HomeSceneManager& m) {
-    // The button is made before the window so the window's backdrop covers it.
-    Button* open = MakeButton(root, "OptionMenuButton", Place{{-20, -100}, {200, 60}, Anchor::TopRight},
-                              Word("OptionWord001"), {}, 26.f);
+Button* OptionWindow::BuildMenuButton(GameObject* root) {
+    return MakeButton(root, "OptionMenuButton", Place{{-20, -100}, {200, 60}, Anchor::TopRight},
+                      Word("OptionWord001"), {}, 26.f);
+}
+
+OptionWindow* OptionWindow::Build(GameObject* root, Button* menuButton, HomeSceneManager& m) {
     GameObject* panel =
         MakePanel(root, "OptionMenuWindow", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)->gameObject();
     auto* w = panel->AddComponent<OptionWindow>();
     w->manager = &m;
     w->optionPanel = panel;
-    open->onClick.AddListener([w] { w->OnOptionMenuButton(); });
+    if (menuButton) menuButton->onClick.AddListener([w] { w->OnOptionMenuButton(); });
 
     GameObject* f =
-        MakePanel(panel, "OptionMenuFrame", Place{{0, -10}, {820, 640}, Anchor::Center}, Look::Window)
+        MakePanel(panel, "OptionMenuFrame", Place{{0, -10}, {820, 560}, Anchor::Center}, Look::Window)
             ->gameObject();
     MakeText(f, "OptionMenuTitle", Place{{0, -22}, {560, 48}, Anchor::Top}, Word("OptionWord001"), 34.f);
     MakeButton(

@@ -12,8 +12,10 @@ class Button;
 // title. Of each pair of option buttons the one of the current state is not interactable.
 class OptionWindow : public Component {
 public:
-    // Builds the options button and its window on the town's safe-area node.
-    static OptionWindow* Build(GameObject* root, HomeSceneManager& manager);
+    // The options button of the town screen; made early, under the other windows.
+    static ui::Button* BuildMenuButton(GameObject* root);
+    // The window, above every other one, opened by that button.
+    static OptionWindow* Build(GameObject* root, ui::Button* menuButton, HomeSceneManager& manager);
 
     HomeSceneManager* manager = nullptr;
     GameObject* optionPanel = nullptr;
