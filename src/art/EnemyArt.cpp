@@ -79,6 +79,10 @@ void Crown(Canvas& c, float x, float y, float w) {
     c.FillEllipse(x, y - w * 0.3f, w * 0.22f, w * 0.22f, Rgb(0xe02040));
 }
 
+void Spike(Canvas& c, float x, float baseY, float w, float h, const Ramp& r) {
+    c.ShadedPolygon({{x - w, baseY}, {x, baseY - h}, {x + w, baseY}}, r);
+}
+
 void Horn(Canvas& c, float x, float y, float len, float ang, const Ramp& r) {
     float ex = x + std::sin(ang) * len, ey = y - std::cos(ang) * len;
     c.ShadedPolygon({{x - len * 0.22f, y}, {ex, ey}, {x + len * 0.22f, y}}, r);
@@ -642,13 +646,22 @@ Look MakeLook(int no, const EnemySpec& spec) {
     for (auto& [n, bits] : named)
         if (n == no) L.v = bits;
     Pixel base = ElementBase(spec.element, FamilyBase(spec.family));
+    // Golems are made of their element's stone: basalt, slate, ice; the element glows in the cracks.
+    if (spec.family == Family::Golem) {
+        static const uint32_t rock[7] = {0x8a8078, 0x5a3a36, 0x5a5a78, 0x90b0d0,
+                                         0x8a8078, 0x8a8078, 0x6a5a70};
+        base = Rgb(rock[std::clamp(spec.element, 0, 6)]);
+    }
     // Each number gets its own hue and brightness within its family's colour.
     float h, sat, val;
     ToHsv(base, h, sat, val);
     h += d.Range(-28.f, 28.f) + float(no % 5) * 9.f - 18.f;
     sat = std::clamp(sat + d.Range(-0.15f, 0.1f), 0.25f, 0.95f);
     val = std::clamp(val + d.Range(-0.12f, 0.1f), 0.35f, 0.95f);
-    if (spec.family == Family::Undead || spec.family == Family::Golem) sat = std::min(sat, 0.35f);
+    if (spec.family == Family::Undead || spec.family == Family::Golem) {
+        sat = std::min(sat, 0.4f);
+        h = std::fmod(h + 360.f, 360.f);
+    }
     L.body = MakeRamp(Hsv(h, sat, val));
     L.body2 = MakeRamp(Hsv(h + d.Range(-40.f, 40.f), sat * 0.8f, val * 0.8f));
     L.accent = MakeRamp(Hsv(h + 150.f + d.Range(-30.f, 30.f), 0.7f, 0.85f));
@@ -713,12 +726,26 @@ Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uin
             Burst(c, hx, hy, 16, fxT, k, seed, 10);
             break;
         }
-        // Orbs of the element streaming from the enemy to the hero.
-        P2 from{st.fx + 12 * L.s, st.fy - 18 * L.s};
-        for (int i = 0; i < 4; ++i) {
-            float t = std::fmod(fxT + i * 0.25f, 1.f);
-            Spark(c, from.x + (hx - from.x) * t, from.y + (hy - from.y) * t - std::sin(t * kPi) * 10,
-                  2.5f + 2.f * t, k);
+        // How the power travels depends on the family: dragons breathe a cone, golems send a
+        // quake along the ground, the rest hurl orbs of their element.
+        if (L.family == Family::Dragon) {
+            P2 mouth{st.fx + 20 * L.s, st.fy - 34 * L.s};
+            c.FillPolygon({mouth, {hx + 10, hy - 14}, {hx + 10, hy + 14}}, WithAlpha(k.rim, 210));
+            c.FillPolygon({mouth, {hx + 6, hy - 7}, {hx + 6, hy + 7}}, WithAlpha(k.mid, 230));
+            c.Capsule(mouth.x, mouth.y, hx, hy, 1.5f, k.core);
+        } else if (L.family == Family::Golem) {
+            for (int i = 0; i < 3; ++i) {
+                float x = st.fx + 16 * L.s + (hx - st.fx - 16 * L.s) * (i + 1) / 3.f;
+                Spike(c, x, st.fy, 3.f + i, 8.f + 4 * i, MakeRamp(L.body2[2]));
+            }
+            Shockwave(c, hx, st.fy, 20, fxT, k);
+        } else {
+            P2 from{st.fx + 12 * L.s, st.fy - 18 * L.s};
+            for (int i = 0; i < 4; ++i) {
+                float t = std::fmod(fxT + i * 0.25f, 1.f);
+                Spark(c, from.x + (hx - from.x) * t, from.y + (hy - from.y) * t - std::sin(t * kPi) * 10,
+                      2.5f + 2.f * t, k);
+            }
         }
         break;
     }
