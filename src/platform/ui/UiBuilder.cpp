@@ -189,6 +189,8 @@ void SetTabOn(Button* tab, bool on) {
     const Sprite& s = on ? skin.tabOn : skin.tabOff;
     Dress(img, s, on ? kTabOn : kTabOff);
     tab->normalSprite = s;
+    // Both tab sprites are dark: the label takes the light text colour to stay readable.
+    if (Text* label = LabelOf(tab)) label->color = skin.textColor;
     tab->RefreshLook(true);
 }
 
