@@ -68,7 +68,7 @@ GameObject* MakeWorldSprite(Scene& scene, const std::string& name, const std::st
 void BuildWorld(Scene& scene, HomeSceneManager& m) {
     m.mapParent = scene.Create("MapParent");
 
-    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {0, kStreetY}, 20);
+    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, kStreetY}, 20);
     hero->tag = "Player";
     hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
     hero->AddComponent<BoxCollider2D>(Vec2{0.6f, 1.4f}, Vec2{0, 0.7f});
@@ -220,7 +220,7 @@ void BuildTalk(GameObject* root, HomeSceneManager& m) {
               Color{0, 0, 0, 0.01f});
     m.limitPanel->SetActive(false);
 
-    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, 20}, {1100, 200}, Anchor::Bottom}, Look::Window)
+    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, -104}, {1100, 200}, Anchor::Top}, Look::Window)
                           ->gameObject();
     m.talkLabel =
         MakeText(win, "TalkLabel", Place{{0, 0}, {-80, -60}, Anchor::Stretch}, "", 30.f, HAlign::Left);
