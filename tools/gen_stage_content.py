@@ -4,60 +4,28 @@
 Writes content/StageMap/*.json, content/EnemyObjects/*.json and content/ItemBoxObjects/*.json
 from the compact tables below. Run from anywhere; the output is committed.
 
-The roster (which enemies live in which stage, the bosses) follows content/BALANCE.md; item
-drop lists are drawn from the item table in content/master when it is present, so rerun this
-script after the item table changes.
+The roster (which enemies live in which stage, the bosses, families, elements and stage
+levels) and the hero curve are those of tools/master_gen/, which the master tables are written
+from; item drop lists are drawn from the item table in content/master when it is present, so
+rerun this script after the item table changes.
 """
 import json
 import os
 import random
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from master_gen import curve, roster  # noqa: E402
+from master_gen.roster import QUESTS, STAGES  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 CONTENT = os.path.join(ROOT, "content")
 
 GROUND_Y = -2.0  # world y of the ground line (feet of hero, enemies, boxes)
 
-# ---------------------------------------------------------------------------------------------
-# Story stages: (biome, number of areas, normal enemy numbers, boss enemy number).
-# The number of areas grows with the story: 3 at the start, 6 near the end.
-STAGES = {
-    1: ("Meadow", 3, [1, 2, 3], 4),
-    2: ("Meadow", 3, [1, 2, 3, 5], 6),
-    3: ("Forest", 3, [5, 7, 8], 9),
-    4: ("Forest", 3, [7, 8, 10], 11),
-    5: ("Forest", 4, [10, 12, 13], 14),
-    6: ("Cave", 4, [12, 13, 15], 16),
-    7: ("Cave", 4, [15, 17, 18], 19),
-    8: ("Cave", 4, [17, 18, 21], 20),
-    9: ("Desert", 4, [21, 22, 23], 24),
-    10: ("Desert", 5, [22, 23, 25], 26),
-    11: ("Desert", 5, [25, 27, 28], 29),
-    12: ("Snow", 5, [27, 28, 30], 31),
-    13: ("Snow", 5, [30, 32, 33], 34),
-    14: ("Snow", 5, [32, 33, 35], 36),
-    15: ("Volcano", 5, [35, 37, 38], 39),
-    16: ("Volcano", 5, [37, 38, 43], 40),
-    17: ("Volcano", 6, [43, 44, 47], 41),
-    18: ("Castle", 6, [44, 47, 48], 42),
-    19: ("Castle", 6, [48, 49, 50], 45),
-    20: ("Castle", 6, [49, 50, 51], 46),
-    21: ("Meadow", 6, [51, 52, 53], 54),
-    22: ("Cave", 6, [52, 53, 55], 56),
-    23: ("Snow", 6, [55, 58, 59], 57),
-    24: ("Volcano", 6, [58, 59, 60, 61], 62),
-    25: ("Castle", 6, [60, 61, 63, 64], 65),
-}
-
-# Quests: (biome, normal enemies, bosses in boss-number order). Boss pairs follow the quest
-# boss table of the game state.
-QUESTS = {
-    1: ("Forest", [7, 8, 10, 12], [20, 40, 26]),
-    2: ("Desert", [22, 23, 25, 27], [41, 57]),
-    3: ("Snow", [30, 32, 33], [39]),
-    4: ("Volcano", [44, 47, 48, 66], [42, 45, 46]),
-    5: ("Castle", [61, 63, 64, 67], [68, 69, 70]),
-}
+# Map levels of the quests: the level their area maps and treasure boxes are laid out for.
+QUEST_MAP_LEVEL = {1: 8, 2: 12, 3: 15, 4: 20, 5: 25}
 
 AREA_VARIANTS = 3  # regular areas per stage or quest: <n>_1 .. <n>_3
 
@@ -77,69 +45,26 @@ SKILL_LATE = [37, 48, 50, 53]
 SKILL_FINAL = 42
 
 
-def enemy_tier():
-    """Stage level of every enemy: the first story stage it appears in (quests: their range)."""
-    tier = {}
-    for s, (_, _, normals, boss) in sorted(STAGES.items()):
-        for e in normals + [boss]:
-            tier.setdefault(e, s)
-    quest_tier = {1: 8, 2: 12, 3: 15, 4: 20, 5: 25}
-    for q, (_, normals, bosses) in QUESTS.items():
-        for e in normals + bosses:
-            tier.setdefault(e, quest_tier[q])
-    for e in range(1, 71):
-        tier.setdefault(e, 25)
-    return tier
-
-
-def boss_set():
-    bosses = {boss for (_, _, _, boss) in STAGES.values()}
-    for (_, _, qb) in QUESTS.values():
-        bosses.update(qb)
-    return bosses
-
-
-def load_roster():
-    """Family, element, boss flag and stage level per enemy from the roster of BALANCE.md."""
-    roster = {}
-    path = os.path.join(CONTENT, "BALANCE.md")
-    if not os.path.exists(path):
-        return roster
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            if len(cells) >= 8 and cells[0].isdigit() and cells[2] and cells[3] in ("none", "poison", "fire", "thunder", "water"):
-                try:
-                    level = float(cells[5])
-                except ValueError:
-                    continue
-                roster[int(cells[0])] = {"family": cells[2], "element": cells[3], "boss": cells[4] == "yes", "level": level}
-    return roster
-
-
 ELEMENT_NAMED = {"fire": [16, 18, 21], "thunder": [22, 24], "water": [15, 23, 25], "poison": NAMED_POISON}
 ELEMENT_SKILL = {"fire": [32, 33], "thunder": [29, 30, 35], "water": [34], "poison": [27, 31], "none": [27, 31, 36]}
-LATE_NAMED = [39, 40, 44, 46, 47, 49, 51, 52]
 
+
+# Drop weight of an item by its rarity: rarer items drop less often.
+RARITY_WEIGHT = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
 
 FIXED_DAMAGE = {26: 350, 28: 360, 38: 340, 37: 600, 48: 500, 41: 750, 43: 600, 45: 650, 53: 900, 42: 4599}
 
 
-def hero_hp(t):
-    """Maximum HP of the model hero at a stage level (the curve of BALANCE.md)."""
-    return 50 + 20 * (t - 1) if t <= 20 else 430 + 30 * (t - 20)
-
-
 def fair(attacks, t):
     """Fixed blows ignore defence: keep only those a hero of this level survives from full HP."""
-    return [a for a in attacks if FIXED_DAMAGE.get(a, 0) <= 0.75 * hero_hp(t)]
+    return [a for a in attacks if FIXED_DAMAGE.get(a, 0) <= 0.75 * curve.hero(t)["hp"]]
 
 
-def attack_pattern(rng, e, t, is_boss, info):
+def attack_pattern(rng, e, t, is_boss):
     """A repeating attack list: named attacks of the enemy's element and tier, plain blows
     between them, and for bosses skills with cut-in; fixed-damage blows only late."""
-    element = info.get("element", "none")
-    family = info.get("family", "")
+    family, element_no = roster.SPEC[e - 1]
+    element = roster.ELEMENT_NAME[element_no]
     if t <= 5:
         named = NAMED_EARLY[:]
         if element == "poison":
@@ -151,7 +76,7 @@ def attack_pattern(rng, e, t, is_boss, info):
         if family in ("Spirit", "Mage"):
             named = named + NAMED_PARALYSIS[2:]
     else:
-        named = LATE_NAMED + ELEMENT_NAMED.get(element, [])
+        named = NAMED_LATE + ELEMENT_NAMED.get(element, [])
         if t >= 21 and (is_boss or e >= 60):
             named = named + fair(NAMED_FIXED, t)
     if not is_boss:
@@ -217,9 +142,8 @@ def drop_list(rng, items, t, is_boss):
         pool = sorted(items, key=lambda it: abs(it[2] - t))[:6]
     rng.shuffle(pool)
     pick = sorted(pool[: 4 if is_boss else 3])
-    weights = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
     nos = [p[0] for p in pick]
-    table = [weights.get(p[1], 10) * (2 if is_boss and p[1] >= 4 else 1) for p in pick]
+    table = [RARITY_WEIGHT.get(p[1], 10) * (2 if is_boss and p[1] >= 4 else 1) for p in pick]
     return nos, table
 
 
@@ -232,19 +156,16 @@ def write(rel, obj):
 
 
 def gen_enemies(rng, items):
-    tier = enemy_tier()
-    bosses = boss_set()
-    roster = load_roster()
+    tier = roster.tiers()
+    bosses = roster.bosses()
     drops = load_enemy_drops()
     rarity = {it[0]: it[1] for it in items}
-    weights = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
     for e in range(1, 71):
-        info = roster.get(e, {})
-        t = int(info.get("level", tier[e]))
-        is_boss = info.get("boss", e in bosses)
+        t = int(tier[e])
+        is_boss = e in bosses
         if e in drops:
             nos = drops[e]
-            table = [weights.get(rarity.get(n, 1), 10) for n in nos]
+            table = [RARITY_WEIGHT.get(rarity.get(n, 1), 10) for n in nos]
         else:
             nos, table = drop_list(rng, items, t, is_boss)
         write(f"EnemyObjects/Enemy{e}", {
@@ -252,7 +173,7 @@ def gen_enemies(rng, items):
             "boss": is_boss,
             "enemyAttackTime": round((2.2 if is_boss else 2.8) - min(t, 25) * 0.02, 2),
             "initEnemyAttackMaxTime": 1.4,
-            "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss, info),
+            "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss),
             "dropItemNos": nos,
             "dropItemWeightTable": table,
         })
@@ -311,9 +232,8 @@ def gen_maps(rng):
             exits = [a for a in range(2, AREA_VARIANTS + 1) if a != sub] or [2]
             write(f"StageMap/Stage{s}_{sub}", area(rng, biome, waves, normals, s, sub, exits))
         write(f"StageMap/Stage{s}_End", area(rng, biome, waves, normals, s, 0, [], boss))
-    quest_tier = {1: 8, 2: 12, 3: 15, 4: 20, 5: 25}
     for q, (biome, normals, bosses) in QUESTS.items():
-        t = quest_tier[q]
+        t = QUEST_MAP_LEVEL[q]
         for sub in range(1, AREA_VARIANTS + 1):
             exits = [a for a in range(2, AREA_VARIANTS + 1) if a != sub] or [2]
             # A quest's number of areas comes from its record; the map's own setting is a default.
