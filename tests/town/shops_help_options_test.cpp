@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "core/master/MasterData.h"
 #include "platform/AudioSource.h"
 #include "platform/Device.h"
@@ -124,10 +125,10 @@ TEST_F(OptionsTest, CreditsAndTheWindowLock) {
 TEST_F(OptionsTest, WebLinksOpenTheConfiguredPages) {
     Open();
     Click("PrivacyButton");
+    EXPECT_EQ(Device::LastOpenedURL(), build::kPrivacyUrl);
     Click("MyAppsButton");
-    // Addresses that are not http(s) are refused by the device and logged here.
-    const std::string last = Device::LastOpenedURL();
-    EXPECT_TRUE(last.empty() || last.rfind("http", 0) == 0) << last;
+    EXPECT_EQ(Device::LastOpenedURL(), build::kStoreUrl);
+    EXPECT_TRUE(TakeSe().empty());
     EXPECT_FALSE(m->isSceneFade);
 }
 

@@ -6,7 +6,6 @@
 #include "core/state/GameMasterManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,11 +39,6 @@ void ChoiceRow(GameObject* frame, const char* caption, float y, Button*& left, c
                       std::move(onLeft));
     right = MakeButton(frame, rightName, Place{{550, y}, {200, 72}, Anchor::TopLeft}, Word(rightKey),
                        std::move(onRight));
-}
-
-void OpenPage(const char* url) {
-    if (!Device::OpenURL(url))
-        Log::Warn(std::string("Options: the web address \"") + url + "\" was not opened");
 }
 
 } // namespace
@@ -189,11 +183,11 @@ void OptionWindow::HideCreditWindow() {
 }
 
 void OptionWindow::OnMyAppsButton() {
-    if (!manager->isSceneFade) OpenPage(build::kStoreUrl);
+    if (!manager->isSceneFade) Device::OpenURL(build::kStoreUrl);
 }
 
 void OptionWindow::OnPrivacyButton() {
-    if (!manager->isSceneFade) OpenPage(build::kPrivacyUrl);
+    if (!manager->isSceneFade) Device::OpenURL(build::kPrivacyUrl);
 }
 
 void OptionWindow::OnTitleBackButton() {

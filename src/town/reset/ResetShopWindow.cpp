@@ -56,9 +56,12 @@ ResetShopWindow* ResetShopWindow::Build(GameObject* frame, GameObject* root, Hom
 
     GameObject* confirm =
         town::MakeSubWindow(root, "ResetShopResultWindow", {720, 400}, &w->resetShopResultWindowPanel);
-    Text* ask = MakeText(confirm, "ResetShopResultText", Place{{0, -40}, {640, 150}, Anchor::Top},
+    Text* ask = MakeText(confirm, "ResetShopResultText", Place{{0, -40}, {640, 100}, Anchor::Top},
                          Word("ShopWord013"), 28.f);
     ask->verticalAlignment = VAlign::Top;
+    // The price once more, centred under the question.
+    town::MakeCoinAmount(confirm, "ResetShopResultPrice", {280, -130}, 200,
+                         std::to_string(m.resetShopCostCoin), 32.f);
     w->resetShopResultError1 = ErrorLine(confirm, "ResetShopResultError1", "ShopWord014");
     w->resetShopResultError2 = ErrorLine(confirm, "ResetShopResultError2", "ShopWord015");
     MakeButton(confirm, "ResetShopResultYesButton", Place{{-140, 32}, {240, 76}, Anchor::Bottom},
