@@ -220,7 +220,7 @@ void BuildTalk(GameObject* root, HomeSceneManager& m) {
               Color{0, 0, 0, 0.01f});
     m.limitPanel->SetActive(false);
 
-    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, -104}, {1100, 200}, Anchor::Top}, Look::Window)
+    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)
                           ->gameObject();
     m.talkLabel =
         MakeText(win, "TalkLabel", Place{{0, 0}, {-80, -60}, Anchor::Stretch}, "", 30.f, HAlign::Left);

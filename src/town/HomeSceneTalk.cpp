@@ -177,6 +177,8 @@ void HomeSceneManager::CheckTalkAfterEvent(int talkNo) {
 }
 
 void HomeSceneManager::StartOpeningEvent() {
+    // The hero turns to the townsperson who comes to wake him.
+    if (townPlayer && townPlayer->transform().localScale.x > 0) townPlayer->transform().localScale.x *= -1.f;
     if (openingPanel) openingPanel->SetActive(true);
     if (openingPeople) openingPeople->SetActive(true);
     Invoke("StartOpPeople", 0.1f);
