@@ -23,10 +23,6 @@ using town::Word;
 
 namespace {
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 constexpr int kRows = 5; // cells per column; two columns of five make a page
 constexpr Vec2 kPitch{556, 84};
 const char* kUnknown = "?????";
@@ -146,16 +142,14 @@ void CollectionWindow::UpdateCollectionMonster() {
         }
         Text** drops = cell.collectionMonsterDropName;
         if (m.collectionListData.HasMonster(n)) {
-            cell.collectionMonsterName->SetText(std::to_string(n) + "." +
-                                                Gm().GetLocalizeName(Padded("Enemy", n)));
+            cell.collectionMonsterName->SetText(std::to_string(n) + "." + town::Name(Padded("Enemy", n)));
             for (int j = 0; j < 4; ++j)
                 drops[j]->SetText("");
             const EnemyRow* row = MasterData::Enemy(n);
             const std::vector<std::string> keys = row ? DropKeys(row->DropItems) : std::vector<std::string>{};
             if (!keys.empty() && keys.size() <= 4)
                 for (size_t j = 0; j < 4; ++j)
-                    drops[j]->SetText(j < keys.size() ? Word("Word028") + Gm().GetLocalizeName(keys[j])
-                                                      : "-----");
+                    drops[j]->SetText(j < keys.size() ? Word("Word028") + town::Name(keys[j]) : "-----");
         } else {
             cell.collectionMonsterName->SetText(std::to_string(n) + "." + kUnknown);
             for (int j = 0; j < 4; ++j)
@@ -180,7 +174,7 @@ void CollectionWindow::UpdateCollectionItem() {
         const ItemRow* row = MasterData::Item(n);
         if (m.collectionListData.HasItem(n) && row) {
             cell.collectionItemImage->sprite = Resources::GetSprite(Padded("ItemIcons/item", n));
-            cell.collectionItemName->SetText(std::to_string(n) + "." + Gm().GetLocalizeName(row->ItemName));
+            cell.collectionItemName->SetText(std::to_string(n) + "." + town::Name(row->ItemName));
         } else {
             cell.collectionItemImage->sprite = Resources::GetSprite("ItemIcons/itemnone");
             cell.collectionItemName->SetText(std::to_string(n) + "." + kUnknown);
@@ -208,7 +202,7 @@ void CollectionWindow::OnCollectionCursor(int buttonNo) {
         UpdateCollectionMonster();
     else
         UpdateCollectionItem();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void CollectionWindow::ShowCount(size_t recorded, int total) {
@@ -228,7 +222,7 @@ void CollectionWindow::OnCollectionMonsterChange() {
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
     ShowCount(m.collectionListData.monsterList.size(), m.enemyMaxNo);
     ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void CollectionWindow::OnCollectionItemChange() {
@@ -242,12 +236,12 @@ void CollectionWindow::OnCollectionItemChange() {
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));
     ShowCount(m.collectionListData.itemList.size(), m.collectionMaxItemNo);
     ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void CollectionWindow::OnCollectionCloseButton() {
     HideCollectionWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void CollectionWindow::HideCollectionWindow() {

@@ -64,7 +64,7 @@ void ItemBoxWindow::OnItemBoxItemButton(int itemIndex) {
     m.itemBoxSelectIndex = itemIndex;
     ShowItemBoxSelectCursor(itemIndex);
     m.ShowItemInfoArea();
-    GameMasterManager::Instance()->RequestSE(0);
+    town::PlaySe(0);
 }
 
 void ItemBoxWindow::ShowItemBoxSelectCursor(int index) {
@@ -73,7 +73,7 @@ void ItemBoxWindow::ShowItemBoxSelectCursor(int index) {
 
 void ItemBoxWindow::OnItemBoxCloseButton() {
     HideItemBoxWindow();
-    GameMasterManager::Instance()->RequestSE(0);
+    town::PlaySe(0);
 }
 
 void ItemBoxWindow::HideItemBoxWindow() {

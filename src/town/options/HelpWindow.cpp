@@ -22,10 +22,6 @@ using town::Word;
 
 namespace {
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 bool Japanese() {
     return GameMasterManager::GetLocalizeCode() == 0;
 }
@@ -90,7 +86,7 @@ void HelpWindow::OnHelpCursorButton(int buttonNo) {
     else
         m.helpPageIndex = m.helpPageIndex - 1 <= 0 ? m.helpMaxPageNum : m.helpPageIndex - 1;
     UpdateHelpData();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void HelpWindow::OnHelpDetailButton(int buttonNo) {
@@ -99,7 +95,7 @@ void HelpWindow::OnHelpDetailButton(int buttonNo) {
     m.isShowSubWindow = true;
     UpdateHelpDetailData(buttonNo);
     Show(helpDetailPanel, true);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void HelpWindow::UpdateHelpDetailData(int checkNo) {
@@ -120,7 +116,7 @@ void HelpWindow::OnHelpDetailCloseButton() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(helpDetailPanel, false);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 } // namespace rw

@@ -24,10 +24,6 @@ using town::Word;
 
 namespace {
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 // A caption with a pair of choice buttons to its right.
 void ChoiceRow(GameObject* frame, const char* caption, float y, Button*& left, const char* leftName,
                const char* leftKey, std::function<void()> onLeft, Button*& right, const char* rightName,
@@ -107,7 +103,7 @@ void OptionWindow::OnOptionMenuButton() {
     if (m.isOpening || m.isShowWindow) return;
     m.isShowWindow = true;
     Show(optionPanel, true);
-    Gm().RequestSE(1);
+    town::PlaySe(1);
 }
 
 void OptionWindow::OnOptionMenuCloseButton() {
@@ -115,7 +111,7 @@ void OptionWindow::OnOptionMenuCloseButton() {
     if (m.isSceneFade || !m.isShowWindow) return;
     m.isShowWindow = false;
     Show(optionPanel, false);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void OptionWindow::SetSound(int setting) {
@@ -160,7 +156,7 @@ void OptionWindow::OnCreditButton() {
     const HomeSceneManager& m = *manager;
     if (m.isSceneFade || !m.isShowWindow) return;
     ShowCreditWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void OptionWindow::ShowCreditWindow() {
@@ -172,7 +168,7 @@ void OptionWindow::ShowCreditWindow() {
 
 void OptionWindow::OnCreditCloseButton() {
     HideCreditWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void OptionWindow::HideCreditWindow() {
@@ -197,7 +193,7 @@ void OptionWindow::OnTitleBackButton() {
     if (m.isDataSave) SaveData::Save();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
     FadeManager::Instance()->LoadScene("TitleScene", 0.5f);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 } // namespace rw

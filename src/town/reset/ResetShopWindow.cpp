@@ -20,10 +20,6 @@ using town::Word;
 
 namespace {
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 constexpr int kBaseStatus = 5;     // each statistic after a reset
 constexpr int kPointsPerLevel = 5; // points given back per level above 1
 
@@ -78,7 +74,7 @@ void ResetShopWindow::OnResetShopBuyButton() {
     Show(resetShopResultError1, false);
     Show(resetShopResultError2, false);
     Show(resetShopResultWindowPanel, true);
-    Gm().RequestSE(1);
+    town::PlaySe(1);
 }
 
 void ResetShopWindow::OnResetShopResultYesButton() {
@@ -86,7 +82,7 @@ void ResetShopWindow::OnResetShopResultYesButton() {
     if (!m.isShowSubWindow) return;
     if (m.coinValue < m.resetShopCostCoin) {
         Show(resetShopResultError2, true);
-        Gm().RequestSE(4);
+        town::PlaySe(4);
         return;
     }
     if (m.statusUpBasePoint >= 1) {
@@ -111,7 +107,7 @@ void ResetShopWindow::OnResetShopResultYesButton() {
     SaveData::SetInt(SaveKeys::StatusPoint, m.statusUpBasePoint);
     SaveData::Save();
     Show(resetShopResultWindowPanel, false);
-    Gm().RequestSE(12);
+    town::PlaySe(12);
 }
 
 void ResetShopWindow::OnResetShopResultNoButton() {
@@ -119,12 +115,12 @@ void ResetShopWindow::OnResetShopResultNoButton() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(resetShopResultWindowPanel, false);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void ResetShopWindow::OnResetShopCloseButton() {
     HideResetShopWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void ResetShopWindow::HideResetShopWindow() {

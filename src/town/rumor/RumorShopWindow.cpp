@@ -22,10 +22,6 @@ using town::Word;
 
 namespace {
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 std::string LvLabel(int grade) {
     return Word("Word027") + " " + std::to_string(grade);
 }
@@ -167,7 +163,7 @@ void RumorShopWindow::OnRumorShopPageButton(int buttonNo) {
     } else {
         return;
     }
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
@@ -176,7 +172,7 @@ void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
     if (g < 0 || g > 3) return;
     const int price = Price(g + 1);
     if (m.coinValue < price) {
-        Gm().RequestSE(4);
+        town::PlaySe(4);
         return;
     }
     if (m.isShowSubWindow) return;
@@ -194,7 +190,7 @@ void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
 
     UpdateRumorResultData1();
     ShowResultWindow();
-    Gm().RequestSE(1);
+    town::PlaySe(1);
 }
 
 void RumorShopWindow::FillResult(const QuestData& quest) {
@@ -239,7 +235,7 @@ void RumorShopWindow::OnRumorInfoButton() {
     rumorResultMode = 1;
     UpdateRumorResultData2();
     ShowResultWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void RumorShopWindow::OnRumorResultYesButton() {
@@ -253,7 +249,7 @@ void RumorShopWindow::OnRumorResultYesButton() {
         SaveData::SetClass(SaveKeys::QuestDataKey, m.questData);
         SaveData::Save();
         Show(m.rumorInfoButton, true);
-        Gm().RequestSE(1);
+        town::PlaySe(1);
     }
     Show(rumorResultPanel, false);
 }
@@ -263,7 +259,7 @@ void RumorShopWindow::CloseResult() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(rumorResultPanel, false);
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void RumorShopWindow::OnRumorResultNoButton() {
@@ -276,7 +272,7 @@ void RumorShopWindow::OnRumorResultCloseButton() {
 
 void RumorShopWindow::OnRumorShopCloseButton() {
     HideRumorShopWindow();
-    Gm().RequestSE(0);
+    town::PlaySe(0);
 }
 
 void RumorShopWindow::HideRumorShopWindow() {

@@ -22,10 +22,6 @@ using town::Word;
 
 namespace {
 
-void Se(int no) {
-    GameMasterManager::Instance()->RequestSE(no);
-}
-
 // One row of the shop: picture, name, owned count, quantity controls, total and buy button.
 void BuildRow(GameObject* frame, ShopWindow& w, int calNo, float y) {
     const std::string n = std::to_string(calNo + 1);
@@ -122,17 +118,17 @@ void ShopWindow::UpdateShopTotalCoin(int calNo) {
 
 void ShopWindow::OnShopDecButton(int buttonNo) {
     CalShopDec(buttonNo);
-    Se(0);
+    town::PlaySe(0);
 }
 
 void ShopWindow::OnShopIncButton(int buttonNo) {
     CalShopInc(buttonNo);
-    Se(0);
+    town::PlaySe(0);
 }
 
 void ShopWindow::OnShopMaxButton(int buttonNo) {
     CalShopMax(buttonNo);
-    Se(0);
+    town::PlaySe(0);
 }
 
 void ShopWindow::OnShopBuyButton(int buttonNo) {
@@ -169,7 +165,7 @@ void ShopWindow::CalShopBuy(int calNo) {
     Line l = LineOf(calNo);
     const int cost = l.price * l.wanted;
     if (l.owned >= m.recoveryItemMax || m.coinValue < cost) {
-        Se(4);
+        town::PlaySe(4);
         return;
     }
     l.owned = std::min(l.owned + l.wanted, m.recoveryItemMax);
@@ -185,12 +181,12 @@ void ShopWindow::CalShopBuy(int calNo) {
     SaveData::SetInt(l.key, l.owned);
     SaveData::SetInt(SaveKeys::MyCoin, m.coinValue);
     m.isDataSave = true;
-    Se(1);
+    town::PlaySe(1);
 }
 
 void ShopWindow::OnShopWindowCloseButton() {
     HideShopWindow();
-    Se(0);
+    town::PlaySe(0);
 }
 
 void ShopWindow::HideShopWindow() {

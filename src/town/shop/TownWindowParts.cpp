@@ -18,6 +18,14 @@ std::string Word(const std::string& key) {
     return GameMasterManager::GetLocalizeText(key);
 }
 
+std::string Name(const std::string& key) {
+    return GameMasterManager::GetLocalizeName(key);
+}
+
+void PlaySe(int no) {
+    GameMasterManager::Instance()->RequestSE(no);
+}
+
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

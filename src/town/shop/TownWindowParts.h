@@ -15,6 +15,8 @@ class Text;
 namespace town {
 
 std::string Word(const std::string& key);
+std::string Name(const std::string& key);
+void PlaySe(int no);
 void Show(GameObject* go, bool on);
 void Show(Component* c, bool on);
 // The one-jump "pop" of a window rectangle back onto its own anchored position.
