@@ -15,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/Managers.h"
+#include "shell/SafeAreaBounds.h"
 #include "stage/effects/CameraScript.h"
 #include "stage/effects/StageLight.h"
 #include "stage/effects/StateIcon.h"
@@ -293,6 +295,7 @@ void BuildCurtain(StageSceneManager* m, GameObject* root) {
 } // namespace
 
 void StageSceneBuilder::Build(Scene& s) {
+    EnsureManagers(s); // a run may start here directly (tests, --scene)
     GameObject* ctl = s.Create("StageSceneManager");
     ctl->tag = StageSceneManager::kTag;
     auto* m = ctl->AddComponent<StageSceneManager>();
@@ -302,6 +305,7 @@ void StageSceneBuilder::Build(Scene& s) {
 
     GameObject* canvasObj = ui::MakeCanvas(s, "StageCanvas", 0)->gameObject();
     GameObject* hud = MakeStretch(canvasObj, "Hud")->gameObject();
+    hud->AddComponent<SafeAreaBounds>();
     auto* marker = MakeRect(hud, "InterfacePoint", kBottom, {0.f, 175.f}, {10.f, 2.f});
     marker->gameObject()->tag = "InterfacePoint";
     m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
