@@ -1,7 +1,6 @@
 #include "town/collection/CollectionWindow.h"
 
 #include "core/master/MasterData.h"
-#include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,5 @@
 #include "town/itembox/ItemBoxWindow.h"
 
-#include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,6 @@
 #include "BuildConfig.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
-#include "core/state/GameMasterManager.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,6 @@
 #include "core/save/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
-#include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
