@@ -199,9 +199,7 @@ void HomeSceneManager::UpdateCoinText() {
 }
 
 void HomeSceneManager::UpdateCollectionCount() {
-    if (!collectionCountText) return;
-    const int p = int(float(collectionListData.monsterList.size()) / float(enemyMaxNo) * 100.f);
-    collectionCountText->SetText(Gm().GetLocalizeText("Word021") + ": " + std::to_string(p) + "%");
+    if (collectionWindow) collectionWindow->ShowCount(collectionListData.monsterList.size(), enemyMaxNo);
 }
 
 void HomeSceneManager::loadTownMoveButtons() {

@@ -46,9 +46,10 @@ public:
 
     // Completion in whole percent (truncated): recorded / total × 100.
     static int Percent(size_t recorded, int total);
+    // The count label: GetLocalizeText("Word021") + ": " + the percentage + "%".
+    void ShowCount(size_t recorded, int total);
 
 private:
-    void ShowCount(size_t recorded, int total);
     void ShowPage(int page, int maxPage);
 };
 
