@@ -245,7 +245,7 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
     root->AddComponent<SafeAreaBounds>();
 
     ui::Image* plate =
-        MakePanel(root, "TownNamePlate", Place{{20, -16}, {460, 70}, Anchor::TopLeft}, Look::Window);
+        MakePanel(root, "TownNamePlate", Place{{20, -16}, {380, 70}, Anchor::TopLeft}, Look::Window);
     m.townNameText =
         MakeText(plate->gameObject(), "TownNameText", Place{{0, 0}, {-30, 0}, Anchor::Stretch}, "", 28.f);
     m.townNameText->verticalAlignment = VAlign::Middle;
@@ -254,7 +254,7 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
                [&m] { m.OnShowMenuWindow(); });
     MakeButton(root, "ShowTownMoveWindow", Place{{-230, -16}, {200, 72}, Anchor::TopRight},
                Word("TownWord002"), [&m] { m.OnShowTownMoveWindow(); });
-    m.mapMoveButton = MakeButton(root, "MapMoveButton", Place{{-440, -16}, {240, 72}, Anchor::TopRight},
+    m.mapMoveButton = MakeButton(root, "MapMoveButton", Place{{-440, -16}, {220, 72}, Anchor::TopRight},
                                  Word("TownWord003"), [&m] { m.OnMapMoveButton(); });
     // Under every other window: the opening and talk blockers and the menu cover it.
     Button* optionButton = OptionWindow::BuildMenuButton(root);
