@@ -1,0 +1,95 @@
+#pragma once
+#include "core/save/ItemData.h"
+#include "core/save/QuestData.h"
+#include "core/save/SaveKeys.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/game_test.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rw::test {
+
+// Whole player journeys through the scenes, driven only by buttons and keys as a player
+// would; the state is set up through the save store and checked there and on screen.
+class FlowTest : public GameTest {
+protected:
+    // A saved game past the opening with a hero of that level, those status values and a
+    // rarity-7 weapon and armour equipped.
+    static void SeedHero(int lv, int str, int vit, int agi, int intel) {
+        SaveData::SetInt(SaveKeys::OpeningEvent, 1);
+        SaveData::SetInt(SaveKeys::PlayerLv, lv);
+        SaveData::SetInt(SaveKeys::StatusStr, str);
+        SaveData::SetInt(SaveKeys::StatusVit, vit);
+        SaveData::SetInt(SaveKeys::StatusAgi, agi);
+        SaveData::SetInt(SaveKeys::StatusInt, intel);
+        ItemData weapon{40, 7, 1, 1, 0, 0, 0, 0, 0};
+        ItemData armour{70, 7, 2, 2, 0, 0, 0, 0, 0};
+        SaveData::SetList<ItemData>(SaveKeys::MyInventory, {weapon, armour});
+    }
+    static void SeedStrongHero() { SeedHero(60, 400, 300, 100, 100); }
+    static void SeedWeakHero() {
+        SaveData::SetInt(SaveKeys::OpeningEvent, 1);
+        SaveData::SetList<ItemData>(SaveKeys::MyInventory, {});
+    }
+
+    // Runs frames until cond holds; false after maxSeconds of game time.
+    bool RunUntil(const std::function<bool()>& cond, float maxSeconds) {
+        for (int i = 0; i < int(maxSeconds * 60.f); ++i) {
+            if (cond()) return true;
+            h->Frames(1);
+        }
+        return cond();
+    }
+
+    // Fights through the stage holding the slash key and closing every level-up window,
+    // until the button named `until` is clickable (the clear screen's OK, a game-over button).
+    bool FightUntil(const std::string& until, float maxSeconds = 400.f) {
+        h->KeyDown("Space");
+        bool reached = RunUntil(
+            [&] {
+                if (h->FindButton("LvUpDoneButton")) h->Click("LvUpDoneButton");
+                return h->FindButton(until) != nullptr;
+            },
+            maxSeconds);
+        h->KeyUp("Space");
+        return reached;
+    }
+
+    // Goes to the map from the town and starts the stage under the cursor, or the held quest.
+    void StartFromMap(bool quest) {
+        Click("MapMoveButton");
+        ASSERT_TRUE(h->UntilScene("MapScene", 3)) << h->error();
+        if (quest) {
+            ASSERT_TRUE(h->UntilButton("ShowRumorWindow", 2)) << h->error();
+            Click("ShowRumorWindow");
+            Click("RumorMoveDoneButton");
+        } else {
+            ASSERT_TRUE(h->UntilButton("MapMoveDoneButton", 2)) << h->error();
+            Click("MapMoveDoneButton");
+        }
+        ASSERT_TRUE(h->UntilScene("StageScene", 3)) << h->error();
+    }
+
+    std::string TextOf(const std::string& name) {
+        GameObject* go = FindAny(name);
+        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
+        return t ? t->text() : "<no text " + name + ">";
+    }
+    bool Interactable(const std::string& name) {
+        GameObject* go = FindAny(name);
+        auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
+        return b && b->interactable();
+    }
+    static QuestData StoredQuest() {
+        return SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
+    }
+    static std::string Word(const std::string& key) { return GameMasterManager::GetLocalizeText(key); }
+    // The file's contents read back, as at the next start of the game.
+    static void ReloadFromFile() { SaveData::ResetInstance(); }
+};
+
+} // namespace rw::test
