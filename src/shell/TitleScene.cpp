@@ -18,8 +18,7 @@ using namespace ui;
 
 void BuildTitleScene(Scene& scene) {
     EnsureManagers(scene);
-    const bool ja = GameMasterManager::Instance()->GetLocalizeCode() == 0;
-    auto text = [ja](const char* jaText, const char* enText) { return std::string(ja ? jaText : enText); };
+    auto text = [](const char* key) { return GameMasterManager::Instance()->GetLocalizeText(key); };
 
     auto* manager = scene.Create("TitleSceneManager")->AddComponent<TitleSceneManager>();
     GameObject* root = MakeCanvas(scene, "TitleCanvas")->gameObject();
@@ -30,7 +29,7 @@ void BuildTitleScene(Scene& scene) {
     GameObject* safe = MakeNode(root, "SafeArea", {{0, 0}, {0, 0}, Anchor::Stretch});
     safe->AddComponent<SafeAreaBounds>();
     MakeButton(
-        safe, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("はじめる", "Start"),
+        safe, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("TitleWord001"),
         [manager] { manager->OnStartButton(); }, 36.f);
 
     // The quit window covers the whole screen, start button included.
@@ -38,13 +37,12 @@ void BuildTitleScene(Scene& scene) {
     GameObject* window =
         MakePanel(dim->gameObject(), "QuitWindowPanel", {{0, -12}, {620, 300}, Anchor::Center}, Look::Window)
             ->gameObject();
-    MakeText(window, "QuitMessage", {{0, 55}, {560, 90}, Anchor::Center},
-             text("ゲームを終了しますか？", "Quit the game?"), 34.f);
+    MakeText(window, "QuitMessage", {{0, 55}, {560, 90}, Anchor::Center}, text("TitleWord002"), 34.f);
     MakeButton(
-        window, "GameQuitWindowYesButton", {{-140, -72}, {220, 84}, Anchor::Center}, text("はい", "Yes"),
+        window, "GameQuitWindowYesButton", {{-140, -72}, {220, 84}, Anchor::Center}, text("TitleWord003"),
         [manager] { manager->onGameQuitWindowYesButton(); }, 30.f);
     MakeButton(
-        window, "GameQuitWindowNoButton", {{140, -72}, {220, 84}, Anchor::Center}, text("いいえ", "No"),
+        window, "GameQuitWindowNoButton", {{140, -72}, {220, 84}, Anchor::Center}, text("TitleWord004"),
         [manager] { manager->onGameQuitWindowNoButton(); }, 30.f);
     manager->modalPanel = dim->gameObject();
 }

@@ -121,6 +121,23 @@ WORDS = {
                       "Typeface: M PLUS 1\n\nThank you for playing!",
                       "RUNEWARD\n\n企画・プログラム・グラフィック・サウンド\nRunewardチーム\n\n"
                       "フォント：M PLUS 1\n\nプレイしてくれてありがとう！"),
+    # The stage screen and its windows.
+    "StageWord001": ("Area", "エリア"),
+    "StageWord002": ("SLASH", "斬る"),
+    "StageWord003": ("To Map", "マップへ"),
+    "StageWord004": ("BOSS APPROACHING!", "ボス出現！"),
+    "StageWord005": ("Points left", "残りポイント"),
+    "StageWord006": ("Leave this stage and return to the map?", "ステージを中断してマップに戻りますか？"),
+    "StageWord007": ("Yes", "はい"),
+    "StageWord008": ("No", "いいえ"),
+    "StageWord009": ("Watch video", "動画で"),
+    "StageWord010": ("To Town", "町へ戻る"),
+    "StageWord011": ("To Map", "マップへ戻る"),
+    # The title screen.
+    "TitleWord001": ("Start", "はじめる"),
+    "TitleWord002": ("Quit the game?", "ゲームを終了しますか？"),
+    "TitleWord003": ("Yes", "はい"),
+    "TitleWord004": ("No", "いいえ"),
     "MapWord001": ("Story", "ストーリー"),
     "MapWord002": ("Rumor", "ウワサ"),
     "MapWord003": ("Go!", "出発！"),

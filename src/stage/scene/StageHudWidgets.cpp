@@ -28,8 +28,8 @@ ui::RectTransform* Rect(GameObject* go, Vec2 pivot) {
 }
 } // namespace
 
-std::string L(const char* ja, const char* en) {
-    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? ja : en;
+std::string StageText(const char* key) {
+    return GameMasterManager::Instance()->GetLocalizeText(key);
 }
 
 ui::RectTransform* MakeRect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,

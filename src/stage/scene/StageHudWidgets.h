@@ -26,8 +26,8 @@ ui::Text* MakeLabel(GameObject* parent, const std::string& name, const std::stri
                     Vec2 anchor, Vec2 pos, Vec2 size, int align = 1, Color color = Color::White());
 ui::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                        Vec2 pos, Vec2 size);
-// The Japanese or the English text by the device language (labels authored in both).
-std::string L(const char* ja, const char* en);
+// A fixed label of the stage screen from the UI text table, in the device language.
+std::string StageText(const char* key);
 // A full-parent stretched rectangle.
 ui::RectTransform* MakeStretch(GameObject* parent, const std::string& name);
 

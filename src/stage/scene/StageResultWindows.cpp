@@ -66,8 +66,7 @@ void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     m->lvUpWindowRect = win->GetComponent<ui::RectTransform>();
     m->lvupInfoText = MakeLabel(win, "LvUpInfoText", "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
     m->lvupInfoText->wrap = true;
-    MakeLabel(win, "PointCaption", L("残りポイント", "Points left"), 26.f, kCenter, {-80.f, 142.f},
-              {300.f, 40.f});
+    MakeLabel(win, "PointCaption", StageText("StageWord005"), 26.f, kCenter, {-80.f, 142.f}, {300.f, 40.f});
     m->lvUpPointValueText = MakeLabel(win, "LvUpPointValueText", "0", 32.f, kCenter, {130.f, 142.f},
                                       {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
     const char* names[4] = {"STR", "VIT", "AGI", "INT"};
@@ -101,20 +100,18 @@ void QuitWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
     m->quitPanel = ModalPanel("QuitPanel", root, {600.f, 300.f}, &win);
     auto* t =
-        MakeLabel(win, "Message",
-                  L("ステージを中断してマップに戻りますか？", "Leave this stage and return to the map?"),
-                  28.f, kCenter, {0.f, 50.f}, {540.f, 120.f});
+        MakeLabel(win, "Message", StageText("StageWord006"), 28.f, kCenter, {0.f, 50.f}, {540.f, 120.f});
     t->wrap = true;
-    TextButton(m, win, "StageModalYesButton", L("はい", "Yes"), {-120.f, -80.f}, {200.f, 64.f},
+    TextButton(m, win, "StageModalYesButton", StageText("StageWord007"), {-120.f, -80.f}, {200.f, 64.f},
                &StageSceneManager::StageModalYesButton);
-    TextButton(m, win, "StageModalNoButton", L("いいえ", "No"), {120.f, -80.f}, {200.f, 64.f},
+    TextButton(m, win, "StageModalNoButton", StageText("StageWord008"), {120.f, -80.f}, {200.f, 64.f},
                &StageSceneManager::StageModalNoButton);
 }
 
 GameObject* MovieOffer(Scene& s, StageSceneManager* m, GameObject* win, const std::string& name, Vec2 pos,
                        ui::Text** coinText, Handler fn) {
     auto* b = TextButton(m, win, name, "", pos, {300.f, 70.f}, fn);
-    b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(L("動画で", "Watch video"));
+    b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(StageText("StageWord009"));
     b->gameObject()->FindChild("Caption")->GetComponent<ui::RectTransform>()->anchoredPosition = {-50.f, 0.f};
     MakeImage(b->gameObject(), "Coin", "UI/Coin", kCenter, {56.f, 0.f}, {30.f, 30.f});
     *coinText = MakeLabel(b->gameObject(), "CoinText", "", 26.f, kCenter, {112.f, 0.f}, {90.f, 40.f}, 1,
@@ -128,9 +125,9 @@ void GameOverWindow(Scene& s, StageSceneManager* m, GameObject* root) {
     GameObject* win = m->gameOverWindow;
     MakeLabel(win, "Title", "GAME OVER", 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
               Color::Rgba8(255, 110, 100));
-    TextButton(m, win, "GameOverTownReturn", L("町へ戻る", "To Town"), {-140.f, 10.f}, {240.f, 70.f},
+    TextButton(m, win, "GameOverTownReturn", StageText("StageWord010"), {-140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverTownReturn);
-    TextButton(m, win, "GameOverMapReturn", L("マップへ戻る", "To Map"), {140.f, 10.f}, {240.f, 70.f},
+    TextButton(m, win, "GameOverMapReturn", StageText("StageWord011"), {140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverMapReturn);
     m->movieAdContents1 = MovieOffer(s, m, win, "MovieAdButton1", {0.f, -120.f}, &m->movieAdCoinText1,
                                      &StageSceneManager::OnMovieAdButton1);

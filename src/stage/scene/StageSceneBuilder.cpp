@@ -150,7 +150,7 @@ void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
 
     auto* wave = MakeImage(root, "WaveInfo", "UI/Panel", kTop, {0.f, -12.f}, {230.f, 62.f}, {0.5f, 1.f});
     wave->color = Color{1.f, 1.f, 1.f, 0.85f};
-    MakeLabel(wave->gameObject(), "WaveCaption", L("エリア", "Area"), 22.f, kCenter, {-60.f, 0.f},
+    MakeLabel(wave->gameObject(), "WaveCaption", StageText("StageWord001"), 22.f, kCenter, {-60.f, 0.f},
               {100.f, 40.f});
     m->statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
                                            kCenter, {40.f, 0.f}, {120.f, 44.f});
@@ -219,7 +219,8 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     }
     auto* slash =
         MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-140.f, 104.f}, {236.f, 140.f});
-    MakeLabel(slash->gameObject(), "Caption", L("斬る", "SLASH"), 40.f, kCenter, {0.f, 8.f}, {220.f, 60.f});
+    MakeLabel(slash->gameObject(), "Caption", StageText("StageWord002"), 40.f, kCenter, {0.f, 8.f},
+              {220.f, 60.f});
     KeyHint(slash->gameObject(), "Space / J");
     slash->onPointerDown.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnNormalSlashButton();
@@ -230,7 +231,7 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     m->normalSlashButton = slash;
 
     auto* mapBack = MakeButton(root, "MapBackButton", "UI/Button", kTopRight, {-96.f, -44.f}, {168.f, 64.f});
-    MakeLabel(mapBack->gameObject(), "Caption", L("マップへ", "To Map"), 24.f, kCenter, {0.f, 0.f},
+    MakeLabel(mapBack->gameObject(), "Caption", StageText("StageWord003"), 24.f, kCenter, {0.f, 0.f},
               {160.f, 40.f});
     mapBack->onClick.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnMapBackButton();
@@ -254,7 +255,7 @@ void BuildBanners(StageSceneManager* m, GameObject* root) {
     AddAnimator(
         MakeImage(boss->gameObject(), "BossAppearArt", "", kCenter, {0.f, 0.f}, {640.f, 140.f})->gameObject(),
         "Animations/Effects/BossAppear", "Show");
-    MakeLabel(boss->gameObject(), "Text", L("ボス出現！", "BOSS APPROACHING!"), 52.f, kCenter, {0.f, 0.f},
+    MakeLabel(boss->gameObject(), "Text", StageText("StageWord004"), 52.f, kCenter, {0.f, 0.f},
               {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
     m->bossRogoRect = boss->rectTransform();
     boss->gameObject()->SetActive(false);
