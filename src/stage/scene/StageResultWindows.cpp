@@ -60,7 +60,7 @@ void DropWindows(StageSceneManager* m, GameObject* root) {
     item->gameObject()->SetActive(false);
 }
 
-void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
+void LvUpWindow(StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
     m->lvUpPanel = ModalPanel("LvUpPanel", root, {620.f, 600.f}, &win);
     m->lvUpWindowRect = win->GetComponent<ui::RectTransform>();
@@ -96,7 +96,7 @@ void LvUpWindow(Scene& s, StageSceneManager* m, GameObject* root) {
                &StageSceneManager::OnLvUpDoneButton);
 }
 
-void QuitWindow(Scene& s, StageSceneManager* m, GameObject* root) {
+void QuitWindow(StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
     m->quitPanel = ModalPanel("QuitPanel", root, {600.f, 300.f}, &win);
     auto* t =
@@ -108,7 +108,7 @@ void QuitWindow(Scene& s, StageSceneManager* m, GameObject* root) {
                &StageSceneManager::StageModalNoButton);
 }
 
-GameObject* MovieOffer(Scene& s, StageSceneManager* m, GameObject* win, const std::string& name, Vec2 pos,
+GameObject* MovieOffer(StageSceneManager* m, GameObject* win, const std::string& name, Vec2 pos,
                        ui::Text** coinText, Handler fn) {
     auto* b = TextButton(m, win, name, "", pos, {300.f, 70.f}, fn);
     b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(StageText("StageWord009"));
@@ -120,7 +120,7 @@ GameObject* MovieOffer(Scene& s, StageSceneManager* m, GameObject* win, const st
     return b->gameObject();
 }
 
-void GameOverWindow(Scene& s, StageSceneManager* m, GameObject* root) {
+void GameOverWindow(StageSceneManager* m, GameObject* root) {
     m->gameOverPanel = ModalPanel("GameOverPanel", root, {640.f, 420.f}, &m->gameOverWindow);
     GameObject* win = m->gameOverWindow;
     MakeLabel(win, "Title", "GAME OVER", 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
@@ -129,11 +129,11 @@ void GameOverWindow(Scene& s, StageSceneManager* m, GameObject* root) {
                &StageSceneManager::OnGameOverTownReturn);
     TextButton(m, win, "GameOverMapReturn", StageText("StageWord011"), {140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverMapReturn);
-    m->movieAdContents1 = MovieOffer(s, m, win, "MovieAdButton1", {0.f, -120.f}, &m->movieAdCoinText1,
+    m->movieAdContents1 = MovieOffer(m, win, "MovieAdButton1", {0.f, -120.f}, &m->movieAdCoinText1,
                                      &StageSceneManager::OnMovieAdButton1);
 }
 
-void GameClearWindow(Scene& s, StageSceneManager* m, GameObject* root) {
+void GameClearWindow(StageSceneManager* m, GameObject* root) {
     m->gameClearPanel = ModalPanel("GameClearPanel", root, {700.f, 560.f}, &m->gameClearWindow);
     GameObject* win = m->gameClearWindow;
     MakeLabel(win, "Title", "STAGE CLEAR", 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
@@ -166,7 +166,7 @@ void GameClearWindow(Scene& s, StageSceneManager* m, GameObject* root) {
                                   &StageSceneManager::OnGameClearOkButton)
                            ->gameObject();
     m->clearOkButton->SetActive(false);
-    m->movieAdContents2 = MovieOffer(s, m, win, "MovieAdButton2", {-120.f, -200.f}, &m->movieAdCoinText2,
+    m->movieAdContents2 = MovieOffer(m, win, "MovieAdButton2", {-120.f, -200.f}, &m->movieAdCoinText2,
                                      &StageSceneManager::OnMovieAdButton2);
 }
 
@@ -187,13 +187,13 @@ void TalkWindow(StageSceneManager* m, GameObject* root) {
 
 } // namespace
 
-void StageSceneBuilder::BuildResultWindows(Scene& s, StageSceneManager* m, GameObject* root) {
+void StageSceneBuilder::BuildResultWindows(StageSceneManager* m, GameObject* root) {
     DropWindows(m, root);
     TalkWindow(m, root);
-    LvUpWindow(s, m, root);
-    GameOverWindow(s, m, root);
-    GameClearWindow(s, m, root);
-    QuitWindow(s, m, root);
+    LvUpWindow(m, root);
+    GameOverWindow(m, root);
+    GameClearWindow(m, root);
+    QuitWindow(m, root);
 }
 
 } // namespace rw

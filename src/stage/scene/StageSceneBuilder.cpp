@@ -138,7 +138,7 @@ ui::Image* Gauge(const std::string& name, GameObject* parent, const std::string&
     return bar;
 }
 
-void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
+void BuildStatus(StageSceneManager* m, GameObject* root) {
     auto* panel =
         MakeImage(root, "StatusInfo", "UI/Panel", kTopLeft, {12.f, -12.f}, {430.f, 112.f}, {0.f, 1.f});
     panel->color = Color{1.f, 1.f, 1.f, 0.85f};
@@ -165,7 +165,7 @@ void BuildStatus(Scene& s, StageSceneManager* m, GameObject* root) {
     m->bossHpBar->gameObject()->SetActive(false);
 }
 
-ui::Button* SkillButton(Scene& s, GameObject* root, const std::string& name, float x, const std::string& key,
+ui::Button* SkillButton(GameObject* root, const std::string& name, float x, const std::string& key,
                         ui::Image** icon, SkillCoolTime** gauge) {
     auto* btn = MakeButton(root, name, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
     GameObject* b = btn->gameObject();
@@ -181,7 +181,7 @@ ui::Button* SkillButton(Scene& s, GameObject* root, const std::string& name, flo
     return btn;
 }
 
-void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
+void BuildButtons(StageSceneManager* m, GameObject* root) {
     auto weak = m->weakAs(m);
     const char* itemKeys[2] = {"Q", "E"};
     const char* itemIcons[2] = {"UI/GaugeHp", "UI/GaugeSp"};
@@ -201,18 +201,16 @@ void BuildButtons(Scene& s, StageSceneManager* m, GameObject* root) {
     }
     const char* defKeys[2] = {"4", "5"};
     for (int i = 0; i < 2; ++i) {
-        m->defSkillButton[i] =
-            SkillButton(s, root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f, defKeys[i],
-                        &m->defSkillImage[i], &m->defSkillCoolTime[i]);
+        m->defSkillButton[i] = SkillButton(root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f,
+                                           defKeys[i], &m->defSkillImage[i], &m->defSkillCoolTime[i]);
         m->defSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnDefSkillButton(i);
         });
     }
     const char* atkKeys[3] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
-        m->atkSkillButton[i] =
-            SkillButton(s, root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f, atkKeys[i],
-                        &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
+        m->atkSkillButton[i] = SkillButton(root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f,
+                                           atkKeys[i], &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
         m->atkSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnAtkSkillButton(i);
         });
@@ -311,10 +309,10 @@ void StageSceneBuilder::Build(Scene& s) {
     marker->gameObject()->tag = "InterfacePoint";
     m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
     m->stagePlayer->effectParent = m->effectParent;
-    BuildStatus(s, m, hud);
+    BuildStatus(m, hud);
     BuildBanners(m, hud);
-    BuildButtons(s, m, hud);
-    StageSceneBuilder::BuildResultWindows(s, m, hud);
+    BuildButtons(m, hud);
+    StageSceneBuilder::BuildResultWindows(m, hud);
     BuildCurtain(m, hud);
 
     m->LoadStage();

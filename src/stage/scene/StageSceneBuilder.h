@@ -12,7 +12,7 @@ class StageSceneBuilder {
 public:
     static void Build(Scene& scene);
     // Quit confirmation, level-up window, game-over and clear screens, stage talk.
-    static void BuildResultWindows(Scene& scene, StageSceneManager* m, GameObject* root);
+    static void BuildResultWindows(StageSceneManager* m, GameObject* root);
 };
 
 } // namespace rw
