@@ -1,5 +1,4 @@
 #include "flow_support.h"
-#include "town/HomeSceneManager.h"
 
 namespace rw::test {
 namespace {
@@ -13,23 +12,10 @@ TEST_F(FlowTest, RumorBoughtInTownIsPlayedFromTheMapAndUsedUpByItsClear) {
     SaveData::SetInt(SaveKeys::StageMaxNo, 3);
     SaveData::SetInt(SaveKeys::LastStageNo, 2);
     Enter("HomeScene");
-    auto* town = Find<HomeSceneManager>();
-    ASSERT_NE(town, nullptr);
 
     // Walk left to the rumor monger (talk 3) and talk until his shop opens.
     EXPECT_FALSE(Active("TalkButton"));
-    h->KeyDown("Left");
-    bool reached = RunUntil([&] { return town->peopleTalkNo == 3 && Active("TalkButton"); }, 10);
-    h->KeyUp("Left");
-    ASSERT_TRUE(reached) << "talk " << town->peopleTalkNo;
-    h->Frames(2);
-    ASSERT_TRUE(Active("TalkButton")) << "the hero stopped beside the rumor monger";
-    for (int i = 0; i < 40 && !Active("RumorShopWindow"); ++i) {
-        Click("TalkButton");
-        h->Frames(30);
-    }
-    ASSERT_TRUE(Active("RumorShopWindow"));
-    EXPECT_FALSE(Active("TalkWindow"));
+    TalkTo(3, "Left", "RumorShopWindow");
     EXPECT_FALSE(Active("RumorShopRow2")); // rumor level 1 sells grade 1 only
 
     Click("RumorShopBuyButton1");
@@ -41,7 +27,8 @@ TEST_F(FlowTest, RumorBoughtInTownIsPlayedFromTheMapAndUsedUpByItsClear) {
     {
         // Accepting wrote the file at once: a fresh read sees the quest and the paid price.
         ReloadFromFile();
-        EXPECT_EQ(StoredQuest(), (QuestData{1, 3, StoredQuest().questBossNo}));
+        EXPECT_EQ(StoredQuest().questNo, 1);
+        EXPECT_EQ(StoredQuest().questWave, 3);
         EXPECT_GE(StoredQuest().questBossNo, 1);
         EXPECT_LE(StoredQuest().questBossNo, 3);
         EXPECT_EQ(SaveData::GetInt(SaveKeys::MyCoin), 700);

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/game_test.h"
+#include "town/HomeSceneManager.h"
 
 #include <functional>
 #include <string>
@@ -46,17 +47,40 @@ protected:
     }
 
     // Fights through the stage holding the slash key and closing every level-up window,
-    // until the button named `until` is clickable (the clear screen's OK, a game-over button).
-    bool FightUntil(const std::string& until, float maxSeconds = 400.f) {
+    // until `done` holds.
+    bool FightUntil(const std::function<bool()>& done, float maxSeconds = 400.f) {
         h->KeyDown("Space");
         bool reached = RunUntil(
             [&] {
                 if (h->FindButton("LvUpDoneButton")) h->Click("LvUpDoneButton");
-                return h->FindButton(until) != nullptr;
+                return done();
             },
             maxSeconds);
         h->KeyUp("Space");
         return reached;
+    }
+    // ... until the button named `until` is clickable (the clear screen's OK, a game-over button).
+    bool FightUntil(const std::string& until, float maxSeconds = 400.f) {
+        return FightUntil([&] { return h->FindButton(until) != nullptr; }, maxSeconds);
+    }
+
+    // In town: walks with the arrow key ("Left" or "Right") to the townsperson with that talk
+    // number, stops there and talks, line after line, until the talk's window `opens`.
+    void TalkTo(int talkNo, const std::string& key, const std::string& opens) {
+        auto* town = Find<HomeSceneManager>();
+        ASSERT_NE(town, nullptr);
+        h->KeyDown(key);
+        bool reached = RunUntil([&] { return town->peopleTalkNo == talkNo && Active("TalkButton"); }, 15);
+        h->KeyUp(key);
+        ASSERT_TRUE(reached) << "no talk " << talkNo << " on the way, last " << town->peopleTalkNo;
+        h->Frames(2);
+        ASSERT_TRUE(Active("TalkButton")) << "the hero stopped beside talk " << talkNo;
+        for (int i = 0; i < 40 && !Active(opens); ++i) {
+            Click("TalkButton");
+            h->Frames(30);
+        }
+        ASSERT_TRUE(Active(opens));
+        EXPECT_FALSE(Active("TalkWindow"));
     }
 
     // Goes to the map from the town and starts the stage under the cursor, or the held quest.
