@@ -1,23 +1,17 @@
 #pragma once
-#include "platform/Component.h"
+#include "stage/effects/FollowIcon.h"
 
 namespace rw {
 
 // Poison or paralysis marker beside the hero. Each placement starts from the icon's current
 // position, so a non-zero offsetY accumulates frame by frame while shown.
-class StateIcon : public Component {
+class StateIcon : public FollowIcon {
 public:
-    Transform* targetTrans = nullptr;
     float offsetX = 0.f;
     float offsetY = 0.f;
-    bool isShow = false;
 
-    void ShowIcon();
-    void HideIcon();
-    void Update() override;
-
-private:
-    void Place();
+protected:
+    Vec2 Placement(Vec2 current, Vec2 target) const override;
 };
 
 } // namespace rw

@@ -1,20 +1,9 @@
 #pragma once
-#include "platform/Component.h"
+#include "stage/effects/FollowIcon.h"
 
 namespace rw {
 
 // Marker over the hero during the pre-battle hop; follows the target's x while shown.
-class TargetIcon : public Component {
-public:
-    Transform* targetTrans = nullptr;
-    bool isShow = false;
-
-    void ShowIcon();
-    void HideIcon();
-    void Update() override;
-
-private:
-    void Place();
-};
+class TargetIcon : public FollowIcon {};
 
 } // namespace rw
