@@ -4,8 +4,14 @@
 namespace rw::test {
 namespace {
 
-class LastStageFlowTest : public FlowTest {
+class LastStageFlowTest : public FlowTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        UseLanguage(GetParam());
+        ASSERT_EQ(GameMasterManager::GetLocalizeCode(), std::string(GetParam()) == "ja" ? 0 : 1);
+    }
+
     // Waits out the ending talk that follows a clear while the story stage is 20: its first
     // line is printed in full before the clear screen opens.
     void ExpectTheEndingTalkThenTheClearScreen() {
@@ -24,7 +30,7 @@ protected:
 // The first clear of the last story stage: the ending talk, the pop-up of the last stage and
 // the new rumors, the extra stage 21 on the map; the better rumor it opens is bought in town
 // and its quest, played while the story stage is still 20, ends with the talk again.
-TEST_F(LastStageFlowTest, LastStageOpensStageTwentyOneAndBetterRumors) {
+TEST_P(LastStageFlowTest, LastStageOpensStageTwentyOneAndBetterRumors) {
     SeedHero(99, 999, 999, 200, 200);
     SaveData::SetInt(SaveKeys::MyCoin, 5000);
     SaveData::SetInt(SaveKeys::StageMaxNo, 20);
@@ -78,6 +84,8 @@ TEST_F(LastStageFlowTest, LastStageOpensStageTwentyOneAndBetterRumors) {
     EXPECT_EQ(SaveData::GetInt(SaveKeys::StageMaxNo), 21);
     EXPECT_EQ(SaveData::GetInt(SaveKeys::RumorLv), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LastStageFlowTest, ::testing::Values("en", "ja"));
 
 } // namespace
 } // namespace rw::test

@@ -18,6 +18,18 @@ namespace rw::test {
 // would; the state is set up through the save store and checked there and on screen.
 class FlowTest : public GameTest {
 protected:
+    // Starts the game again in that language ("ja", "en"), before anything is seeded.
+    void UseLanguage(const std::string& lang) {
+        h.reset();
+        AppOptions o;
+        o.firstScene = "";
+        o.saveDir = saveDir;
+        o.lang = lang;
+        o.seed = 1;
+        h = std::make_unique<Harness>(o);
+        SaveData::ResetInstance();
+    }
+
     // A saved game past the opening with a hero of that level, those status values and a
     // rarity-7 weapon and armour equipped.
     static void SeedHero(int lv, int str, int vit, int agi, int intel) {
