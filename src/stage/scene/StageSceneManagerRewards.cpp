@@ -1,6 +1,7 @@
 // The reward side of a won battle: drops, collection, experience, level-ups and the route on.
 #include "core/master/MasterData.h"
 #include "core/rules/CharacterStats.h"
+#include "core/rules/ItemRarity.h"
 #include "core/save/CoinRules.h"
 #include "core/save/CollectionRules.h"
 #include "core/save/InventoryRules.h"
@@ -66,21 +67,7 @@ void StageSceneManager::ShowDropCoinWindow(int value) {
 }
 
 std::string StageSceneManager::GetDropItemNameColor(int rareLv) {
-    switch (rareLv) {
-    case 1:
-    case 2:
-    case 3:
-        return "<color=white>";
-    case 4:
-        return "<color=orange>";
-    case 5:
-    case 6:
-        return "<color=lime>";
-    case 7:
-        return "<color=magenta>";
-    default:
-        return "";
-    }
+    return ItemRarity::NameColorTag(rareLv);
 }
 
 void StageSceneManager::ShowDropItemWindow(int itemNo) {
