@@ -1,19 +1,11 @@
 #pragma once
-#include "platform/Component.h"
+#include "stage/effects/RisingText.h"
 
 namespace rw {
-namespace ui {
-class Text;
-class RectTransform;
-} // namespace ui
 
 // Damage number: rises, grows on a critical hit, fades and returns to the pool.
-class DamageText : public Component {
+class DamageText : public RisingText {
 public:
-    ui::Text* text = nullptr;
-    ui::RectTransform* rect = nullptr;
-
-    void Awake() override;
     void ShowDamageText(bool isCritical);
 };
 

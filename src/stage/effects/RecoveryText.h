@@ -1,19 +1,11 @@
 #pragma once
-#include "platform/Component.h"
+#include "stage/effects/RisingText.h"
 
 namespace rw {
-namespace ui {
-class Text;
-class RectTransform;
-} // namespace ui
 
-// Recovery number: rises and fades in green (HP) or blue (SP), then deactivates.
-class RecoveryText : public Component {
+// Recovery number: rises and fades in green (HP) or blue (SP), then returns to the pool.
+class RecoveryText : public RisingText {
 public:
-    ui::Text* text = nullptr;
-    ui::RectTransform* rect = nullptr;
-
-    void Awake() override;
     void ShowRecoveryText(bool isSpRecovery);
 };
 
