@@ -250,19 +250,9 @@ private:
 MasterSet ContentCheck::Load(const std::string& masterDir, std::vector<std::string>& problems) {
     MasterSet s;
     std::string error;
-    auto load = [&](const char* name, auto& table) {
+    s.ForEachTable([&](const char* name, auto& table) {
         if (!MasterLoader::TryLoadFile(masterDir, name, table, error)) problems.push_back(error);
-    };
-    load("Entity_EnemyData_Normal", s.enemies);
-    load("Entity_ItemData", s.items);
-    load("Entity_SkillData", s.skills);
-    load("Entity_ExpData", s.exp);
-    load("Entity_StoryData", s.stories);
-    load("Entity_TalkData", s.talks);
-    load("Entity_EventTalkData", s.eventTalks);
-    load("Entity_HelpData", s.helps);
-    load("Entity_LocalizeData", s.localizeTexts);
-    load("Entity_LocalizeNameData", s.localizeNames);
+    });
     return s;
 }
 

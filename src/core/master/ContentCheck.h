@@ -1,24 +1,10 @@
 #pragma once
-#include "core/master/MasterTables.h"
+#include "core/master/MasterSet.h"
 
 #include <string>
 #include <vector>
 
 namespace rw {
-
-// All ten master tables together, as the checker sees them.
-struct MasterSet {
-    Entity_EnemyData_Normal enemies;
-    Entity_ItemData items;
-    Entity_SkillData skills;
-    Entity_ExpData exp;
-    Entity_StoryData stories;
-    Entity_TalkData talks;
-    Entity_EventTalkData eventTalks;
-    Entity_HelpData helps;
-    Entity_LocalizeData localizeTexts;
-    Entity_LocalizeNameData localizeNames;
-};
 
 // Proves what the game assumes of its master tables: row counts, key families present with
 // both language columns filled, drop lists, skill and item cross-references, the experience

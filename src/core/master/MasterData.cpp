@@ -2,6 +2,7 @@
 
 #include "core/master/Localization.h"
 #include "core/master/MasterLoader.h"
+#include "core/master/MasterSet.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -10,43 +11,20 @@
 namespace rw {
 
 namespace {
-struct Tables {
-    Entity_EnemyData_Normal enemies;
-    Entity_ItemData items;
-    Entity_SkillData skills;
-    Entity_ExpData exp;
-    Entity_StoryData stories;
-    Entity_TalkData talks;
-    Entity_EventTalkData eventTalks;
-    Entity_HelpData helps;
-    Entity_LocalizeData localizeTexts;
-    Entity_LocalizeNameData localizeNames;
-};
-
-std::unique_ptr<Tables>& Slot() {
-    static std::unique_ptr<Tables> tables;
+std::unique_ptr<MasterSet>& Slot() {
+    static std::unique_ptr<MasterSet> tables;
     return tables;
 }
 
 // All ten load together on first use, so one content directory serves a whole run.
-Tables& Get() {
+MasterSet& Get() {
     auto& slot = Slot();
     if (!slot) {
-        slot = std::make_unique<Tables>();
+        slot = std::make_unique<MasterSet>();
         std::string dir = Resources::ContentDir();
         if (!dir.empty() && dir.back() == '/') dir.pop_back();
         dir += "/master";
-        Tables& t = *slot;
-        MasterLoader::LoadFile(dir, "Entity_EnemyData_Normal", t.enemies);
-        MasterLoader::LoadFile(dir, "Entity_ItemData", t.items);
-        MasterLoader::LoadFile(dir, "Entity_SkillData", t.skills);
-        MasterLoader::LoadFile(dir, "Entity_ExpData", t.exp);
-        MasterLoader::LoadFile(dir, "Entity_StoryData", t.stories);
-        MasterLoader::LoadFile(dir, "Entity_TalkData", t.talks);
-        MasterLoader::LoadFile(dir, "Entity_EventTalkData", t.eventTalks);
-        MasterLoader::LoadFile(dir, "Entity_HelpData", t.helps);
-        MasterLoader::LoadFile(dir, "Entity_LocalizeData", t.localizeTexts);
-        MasterLoader::LoadFile(dir, "Entity_LocalizeNameData", t.localizeNames);
+        slot->ForEachTable([&](const char* name, auto& table) { MasterLoader::LoadFile(dir, name, table); });
     }
     return *slot;
 }
