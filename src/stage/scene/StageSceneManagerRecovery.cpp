@@ -98,16 +98,16 @@ void StageSceneManager::ShowRecoveryEffectAndUse(int recoveryNo, int recoveryTyp
 void StageSceneManager::BattlePlayerDamage(int damage, int attackElement, int accuracy, bool isCritical,
                                            bool isDefIgnore) {
     if (!stagePlayer) return;
-    bool poisoned = stagePlayer->isPoison;
-    int d = BattleMasterData::CalPlayerDamage(damage, playerDef, isDefIgnore, poisoned, playerOptionList2,
-                                              playerOptionList3);
-    if (attackElement != 0)
-        d = BattleMasterData::CalPlayerElementDamage(d, attackElement, playerRgFire, playerRgThunder,
-                                                     playerRgWater);
+    // A named attack or skill cannot be dodged.
     bool named = isEnemySkillNow || isEnemySubSkillNow;
-    if (!named) d = BattleMasterData::CalPlayerDodge(d, playerAvd, accuracy);
-    d = BattleMasterData::CalPlayerSpecialDamageCut(d, playerOptionList2);
-    d = std::max(d, 1);
+    const BattleMasterData::HeroDefence hero{.def = playerDef,
+                                             .avd = playerAvd,
+                                             .rgFire = playerRgFire,
+                                             .rgThunder = playerRgThunder,
+                                             .rgWater = playerRgWater,
+                                             .isPoison = stagePlayer->isPoison};
+    int d = BattleMasterData::CalPlayerDefenceStep(damage, attackElement, isDefIgnore, !named, accuracy, hero,
+                                                   playerOptionList2, playerOptionList3);
     playerHp -= d;
     if (playerHp <= 0) {
         playerHp = 0;
