@@ -216,9 +216,9 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         });
     }
     auto* slash =
-        MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-140.f, 104.f}, {236.f, 140.f});
+        MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-108.f, 104.f}, {170.f, 140.f});
     MakeLabel(slash->gameObject(), "Caption", StageText("StageWord002"), 40.f, kCenter, {0.f, 8.f},
-              {220.f, 60.f});
+              {160.f, 60.f});
     KeyHint(slash->gameObject(), "Space / J");
     slash->onPointerDown.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnNormalSlashButton();
