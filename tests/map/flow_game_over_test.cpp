@@ -81,5 +81,22 @@ TEST_F(GameOverFlowTest, LossKeepsWhatWasWonAndLeadsToTheTownOrTheMap) {
     EXPECT_TRUE(h->UntilButton("MapMoveDoneButton", 2)) << h->error();
 }
 
+// A lost quest stays held: the file still has it and the map offers it again.
+TEST_F(GameOverFlowTest, LostQuestIsKeptForAnotherTry) {
+    const QuestData held{4, 5, 2};
+    SaveData::SetClass(SaveKeys::QuestDataKey, held);
+    Enter("HomeScene");
+    StartFromMap(true);
+    ASSERT_EQ(Gm().stageMode, 1);
+    LoseTheStage();
+    Click("GameOverMapReturn");
+    ASSERT_TRUE(h->UntilScene("MapScene", 3)) << h->error();
+    ReloadFromFile();
+    EXPECT_EQ(StoredQuest(), held);
+    ASSERT_TRUE(h->UntilButton("ShowRumorWindow", 2)) << h->error();
+    Click("ShowRumorWindow");
+    EXPECT_TRUE(h->FindButton("RumorMoveDoneButton"));
+}
+
 } // namespace
 } // namespace rw::test

@@ -56,6 +56,25 @@ TEST_F(FlowTest, FirstClearOfStageFourOpensTheSecondTownOnce) {
     EXPECT_EQ(SaveData::GetInt(SaveKeys::TownLv), 2);
     EXPECT_EQ(SaveData::GetInt(SaveKeys::StageMaxNo), 5);
     EXPECT_EQ(SaveData::GetInt(SaveKeys::LastStageNo), 4);
+
+    // The game started again from the title: straight into the first town, the second still open.
+    AppOptions o;
+    o.saveDir = saveDir;
+    o.lang = "en";
+    o.seed = 2;
+    o.firstScene = "TitleScene";
+    h = std::make_unique<Harness>(o);
+    ReloadFromFile();
+    ASSERT_TRUE(h->UntilButton("StartButton", 2)) << h->error();
+    Click("StartButton");
+    ASSERT_TRUE(h->UntilScene("HomeScene", 3)) << h->error();
+    h->Wait(0.6f);
+    EXPECT_EQ(Gm().townNo, 1);
+    EXPECT_FALSE(Active("TalkWindow")) << "no opening for a saved game";
+    ASSERT_TRUE(h->UntilButton("ShowTownMoveWindow", 2)) << h->error();
+    Click("ShowTownMoveWindow");
+    EXPECT_TRUE(Interactable("TownMoveButton2"));
+    EXPECT_FALSE(Interactable("TownMoveButton3"));
 }
 
 } // namespace

@@ -73,6 +73,14 @@ TEST_F(FlowTest, RumorBoughtInTownIsPlayedFromTheMapAndUsedUpByItsClear) {
     Click("ShowRumorWindow");
     EXPECT_TRUE(Active("RumorNone"));
     EXPECT_FALSE(Active("RumorMoveDoneButton"));
+
+    // Nor does the rumor monger's info button show a quest any more.
+    Click("HideRumorWindow");
+    Click("TownReturnButton");
+    ASSERT_TRUE(h->UntilScene("HomeScene", 3)) << h->error();
+    h->Wait(0.6f);
+    TalkTo(3, "Left", "RumorShopWindow");
+    EXPECT_FALSE(Active("RumorInfoButton"));
 }
 
 } // namespace
