@@ -77,7 +77,8 @@ protected:
     }
 
     // In town: walks with the arrow key ("Left" or "Right") to the townsperson with that talk
-    // number, stops there and talks, line after line, until the talk's window `opens`.
+    // number, stops there and talks, line after line, to the end; then the window `opens`
+    // is open ("" = none).
     void TalkTo(int talkNo, const std::string& key, const std::string& opens) {
         auto* town = Find<HomeSceneManager>();
         ASSERT_NE(town, nullptr);
@@ -87,12 +88,15 @@ protected:
         ASSERT_TRUE(reached) << "no talk " << talkNo << " on the way, last " << town->peopleTalkNo;
         h->Frames(2);
         ASSERT_TRUE(Active("TalkButton")) << "the hero stopped beside talk " << talkNo;
-        for (int i = 0; i < 40 && !Active(opens); ++i) {
-            Click("TalkButton");
+        Click("TalkButton");
+        ASSERT_TRUE(Active("TalkWindow"));
+        for (int i = 0; i < 40 && Active("TalkWindow"); ++i) {
             h->Frames(30);
+            Click("TalkButton");
         }
-        ASSERT_TRUE(Active(opens));
-        EXPECT_FALSE(Active("TalkWindow"));
+        ASSERT_FALSE(Active("TalkWindow")) << "talk " << talkNo << " never ends";
+        if (!opens.empty()) ASSERT_TRUE(Active(opens)) << "after talk " << talkNo;
+        EXPECT_EQ(town->isShowWindow, !opens.empty()) << "after talk " << talkNo;
     }
 
     // Goes to the map from the town and starts the stage under the cursor, or the held quest.
