@@ -1,5 +1,6 @@
 #include "flow_support.h"
 #include "map/MapSceneManager.h"
+#include "platform/Ads.h"
 
 namespace rw::test {
 namespace {
@@ -48,7 +49,21 @@ protected:
     bool AdvertShown() { return Active("AdInterstitial"); }
 };
 
-TEST_F(AdsFlowTest, FourthResultScreenShowsTheInterstitialLoadedAtTheThird) {
+// The same count with either provider; only the house provider has adverts to show.
+class AdsProviderFlowTest : public AdsFlowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        AdsFlowTest::SetUp();
+        ads::SetProvider(ads::MakeProvider(GetParam()));
+    }
+    void TearDown() override {
+        AdsFlowTest::TearDown();
+        ads::SetProvider(ads::MakeProvider("house"));
+    }
+    bool house() const { return std::string(GetParam()) == "house"; }
+};
+
+TEST_P(AdsProviderFlowTest, FourthResultScreenShowsTheInterstitialLoadedAtTheThird) {
     Enter("MapScene");
 
     PlayToResult(1, true);
@@ -77,12 +92,17 @@ TEST_F(AdsFlowTest, FourthResultScreenShowsTheInterstitialLoadedAtTheThird) {
     PlayStage(12);
     ASSERT_TRUE(FightUntil("GameOverMapReturn"));
     EXPECT_EQ(Gm().interAdCount, 0);
-    EXPECT_TRUE(AdvertShown()) << "the fourth screen shows the advert";
-    EXPECT_FALSE(Active("AdCloseButton")) << "closable only after its countdown";
-    ASSERT_TRUE(h->UntilButton("AdCloseButton", 3)) << h->error();
-    Click("AdCloseButton");
-    h->Frames(1);
-    EXPECT_FALSE(AdvertShown());
+    EXPECT_EQ(AdvertShown(), house()) << "the fourth screen shows the advert";
+    if (house()) {
+        EXPECT_FALSE(Active("AdCloseButton")) << "closable only after its countdown";
+        ASSERT_TRUE(h->UntilButton("AdCloseButton", 3)) << h->error();
+        Click("AdCloseButton");
+        h->Frames(1);
+        EXPECT_FALSE(AdvertShown());
+    } else {
+        h->Wait(2.5f);
+        EXPECT_FALSE(h->FindButton("MovieAdButton1")) << "no video to offer";
+    }
     LeaveResult(false);
 
     // The count starts again: the fifth screen shows nothing.
@@ -90,6 +110,8 @@ TEST_F(AdsFlowTest, FourthResultScreenShowsTheInterstitialLoadedAtTheThird) {
     EXPECT_EQ(Gm().interAdCount, 1);
     EXPECT_FALSE(AdvertShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Providers, AdsProviderFlowTest, ::testing::Values("house", "none"));
 
 // A rewarded video watched to the end on the game-over screen pays the bonus for the highest
 // opened stage, capped, straight into the file.

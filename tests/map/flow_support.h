@@ -44,10 +44,6 @@ protected:
         SaveData::SetList<ItemData>(SaveKeys::MyInventory, {weapon, armour});
     }
     static void SeedStrongHero() { SeedHero(60, 400, 300, 100, 100); }
-    static void SeedWeakHero() {
-        SaveData::SetInt(SaveKeys::OpeningEvent, 1);
-        SaveData::SetList<ItemData>(SaveKeys::MyInventory, {});
-    }
 
     // Runs frames until cond holds; false after maxSeconds of game time.
     bool RunUntil(const std::function<bool()>& cond, float maxSeconds) {
