@@ -14,6 +14,7 @@ class Typewriter;
 class GameObject;
 class StagePlayer;
 class SkillCoolTime;
+struct SkillRow;
 class CameraScript;
 namespace ui {
 class Text;
@@ -280,6 +281,11 @@ private:
     void OfferMovieAd(GameObject* contents, ui::Text* coinText);
     void SpawnRecoveryEffect(bool itemEffect, int number);
     void SpawnRecoveryText(int amount, bool isSp);
+    // The skill of a button's slot if it can be used now: the hero is free to act in a
+    // battle, the slot is filled, its gauge is ready, paralysis allows it and the SP suffice.
+    const SkillRow* UsableSkill(int skillNo, const SkillCoolTime* gauge) const;
+    // Pays the skill's SP and starts its gauge.
+    void SpendSkill(const SkillRow& row, SkillCoolTime* gauge);
 };
 
 } // namespace rw

@@ -58,23 +58,30 @@ void StageSceneManager::loadSkillData() {
         SetupButton(defSkillNo[i], defSkillImage[i], defSkillCoolTime[i], "defskillnone");
 }
 
-void StageSceneManager::OnAtkSkillButton(int no) {
-    StagePlayer* p = stagePlayer;
+const SkillRow* StageSceneManager::UsableSkill(int skillNo, const SkillCoolTime* gauge) const {
+    const StagePlayer* p = stagePlayer;
     if (!p || p->isGameOver || isGameClear || p->isDead || !p->isBattle || p->isSkillNow || isEnemySkillNow)
-        return;
-    if (no < 0 || no > 2) return;
-    int skillNo = atkSkillNo[no];
-    SkillCoolTime* gauge = atkSkillCoolTime[no];
-    if (skillNo <= 0 || (gauge && (gauge->isStop || gauge->isCoolTime))) return;
+        return nullptr;
+    if (skillNo <= 0 || (gauge && (gauge->isStop || gauge->isCoolTime))) return nullptr;
     const SkillRow* row = MasterData::Skill(skillNo);
-    if (!row) return;
-    if (!row->CanParalysis && p->isParalysis) return;
-    if (playerSp < row->Cost) return;
-    playerSp = std::max(0, playerSp - row->Cost);
+    if (!row || (!row->CanParalysis && p->isParalysis) || playerSp < row->Cost) return nullptr;
+    return row;
+}
+
+void StageSceneManager::SpendSkill(const SkillRow& row, SkillCoolTime* gauge) {
+    playerSp = std::max(0, playerSp - row.Cost);
     UpdatePlayerSp();
     if (gauge) gauge->StartCoolTime();
+}
+
+void StageSceneManager::OnAtkSkillButton(int no) {
+    if (no < 0 || no > 2) return;
+    SkillCoolTime* gauge = atkSkillCoolTime[no];
+    const SkillRow* row = UsableSkill(atkSkillNo[no], gauge);
+    if (!row) return;
+    SpendSkill(*row, gauge);
     StopSkillCoolTime();
-    p->StartSkillAnim(row->AtkSkillNo, row->IsCutin);
+    stagePlayer->StartSkillAnim(row->AtkSkillNo, row->IsCutin);
     ShowPlayerSkillName(GameMasterManager::Instance()->GetLocalizeName(row->SkillName));
 }
 
@@ -101,21 +108,12 @@ bool StageSceneManager::CheckDefSkillCanUse(int typeNo) const {
 }
 
 void StageSceneManager::OnDefSkillButton(int no) {
-    StagePlayer* p = stagePlayer;
-    if (!p || p->isGameOver || isGameClear || p->isDead || !p->isBattle || p->isSkillNow || isEnemySkillNow)
-        return;
     if (no < 0 || no > 1) return;
     int skillNo = defSkillNo[no];
     SkillCoolTime* gauge = defSkillCoolTime[no];
-    if (skillNo <= 0 || (gauge && (gauge->isStop || gauge->isCoolTime))) return;
-    const SkillRow* row = MasterData::Skill(skillNo);
-    if (!row) return;
-    if (!row->CanParalysis && p->isParalysis) return;
-    if (!CheckDefSkillCanUse(row->SkillType)) return;
-    if (playerSp < row->Cost) return;
-    playerSp = std::max(0, playerSp - row->Cost);
-    UpdatePlayerSp();
-    if (gauge) gauge->StartCoolTime();
+    const SkillRow* row = UsableSkill(skillNo, gauge);
+    if (!row || !CheckDefSkillCanUse(row->SkillType)) return;
+    SpendSkill(*row, gauge);
     int type = row->SkillType;
     if (type == 2 || type == 4 || type == 6) CurePoison();
     if (type == 3 || type == 5 || type == 6) CureParalysis();
