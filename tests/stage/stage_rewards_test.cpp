@@ -134,7 +134,9 @@ TEST_F(RewardsTest, ClearsOpenWhatTheirStageOpensOnce) {
         EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), c.stageNo + 1);
         harness->Wait(1.1f);
         EXPECT_EQ(Visible(stage()->stageTalkWindow), c.talk);
-        if (c.talk) ASSERT_TRUE(RunUntil([&] { return Visible(stage()->gameClearPanel); }, 120.f));
+        if (c.talk) {
+            ASSERT_TRUE(RunUntil([&] { return Visible(stage()->gameClearPanel); }, 120.f));
+        }
         EXPECT_TRUE(Visible(stage()->gameClearPanel));
         harness->Wait(2.5f);
         EXPECT_EQ(Visible(stage()->popUpWindow), !c.popUpKeys.empty());
