@@ -8,7 +8,7 @@ class LastStageFlowTest : public FlowTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        UseLanguage(GetParam());
+        Relaunch([](AppOptions& o) { o.lang = GetParam(); });
         ASSERT_EQ(GameMasterManager::GetLocalizeCode(), std::string(GetParam()) == "ja" ? 0 : 1);
     }
 

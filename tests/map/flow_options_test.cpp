@@ -31,13 +31,7 @@ TEST_F(FlowTest, OptionsChosenInTownHoldInTheStageAndAfterARestart) {
     EXPECT_EQ(stage->stagePlayer->moveSpeed, stage->stagePlayer->highSpeed);
     EXPECT_TRUE(muted());
 
-    AppOptions o;
-    o.saveDir = saveDir;
-    o.lang = "en";
-    o.seed = 3;
-    o.firstScene = "TitleScene";
-    h = std::make_unique<Harness>(o);
-    ReloadFromFile();
+    RelaunchFromTitle();
     ASSERT_TRUE(h->UntilButton("StartButton", 2)) << h->error();
     EXPECT_TRUE(muted()) << "the title applies the stored setting";
     Click("StartButton");

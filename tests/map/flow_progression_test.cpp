@@ -58,13 +58,7 @@ TEST_F(FlowTest, FirstClearOfStageFourOpensTheSecondTownOnce) {
     EXPECT_EQ(SaveData::GetInt(SaveKeys::LastStageNo), 4);
 
     // The game started again from the title: straight into the first town, the second still open.
-    AppOptions o;
-    o.saveDir = saveDir;
-    o.lang = "en";
-    o.seed = 2;
-    o.firstScene = "TitleScene";
-    h = std::make_unique<Harness>(o);
-    ReloadFromFile();
+    RelaunchFromTitle();
     ASSERT_TRUE(h->UntilButton("StartButton", 2)) << h->error();
     Click("StartButton");
     ASSERT_TRUE(h->UntilScene("HomeScene", 3)) << h->error();

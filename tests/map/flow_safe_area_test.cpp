@@ -13,15 +13,7 @@ class SafeAreaFlowTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        h.reset();
-        AppOptions o;
-        o.firstScene = "";
-        o.saveDir = saveDir;
-        o.lang = "en";
-        o.seed = 1;
-        o.safeArea = Rect{100, 0, 1134, 750};
-        h = std::make_unique<Harness>(o);
-        SaveData::ResetInstance();
+        Relaunch([](AppOptions& o) { o.safeArea = Rect{100, 0, 1134, 750}; });
         SeedStrongHero();
         SaveData::SetInt(SaveKeys::StageMaxNo, 3);
         SaveData::SetInt(SaveKeys::LastStageNo, 2);

@@ -18,16 +18,22 @@ namespace rw::test {
 // would; the state is set up through the save store and checked there and on screen.
 class FlowTest : public GameTest {
 protected:
-    // Starts the game again in that language ("ja", "en"), before anything is seeded.
-    void UseLanguage(const std::string& lang) {
-        h.reset();
+    // Starts the game again, as after quitting it: the store is read afresh from the file.
+    // `adjust` changes the options (language, first scene, safe area).
+    void Relaunch(const std::function<void(AppOptions&)>& adjust = {}) {
         AppOptions o;
         o.firstScene = "";
         o.saveDir = saveDir;
-        o.lang = lang;
+        o.lang = "en";
         o.seed = 1;
-        h = std::make_unique<Harness>(o);
+        if (adjust) adjust(o);
+        h.reset();
         SaveData::ResetInstance();
+        h = std::make_unique<Harness>(o);
+    }
+    // ... from the title.
+    void RelaunchFromTitle() {
+        Relaunch([](AppOptions& o) { o.firstScene = "TitleScene"; });
     }
 
     // A saved game past the opening with a hero of that level, those status values and a
