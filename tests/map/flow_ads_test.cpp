@@ -12,6 +12,8 @@ protected:
     // Wins stage 1 and loses stage 12 at once.
     void SetUp() override {
         FlowTest::SetUp();
+        providerBefore = ads::Provider().name();
+        ads::SetProvider(ads::MakeProvider("house"));
         SeedHero(20, 45, 25, 5, 5);
         SaveData::SetList<ItemData>(SaveKeys::MyInventory, {});
         SaveData::SetInt(SaveKeys::StageMaxNo, 12);
@@ -47,6 +49,11 @@ protected:
         ASSERT_TRUE(h->UntilScene("MapScene", 3)) << h->error();
     }
     bool AdvertShown() { return Active("AdInterstitial"); }
+    void TearDown() override {
+        FlowTest::TearDown();
+        ads::SetProvider(ads::MakeProvider(providerBefore));
+    }
+    std::string providerBefore;
 };
 
 // The same count with either provider; only the house provider has adverts to show.
@@ -55,10 +62,6 @@ protected:
     void SetUp() override {
         AdsFlowTest::SetUp();
         ads::SetProvider(ads::MakeProvider(GetParam()));
-    }
-    void TearDown() override {
-        AdsFlowTest::TearDown();
-        ads::SetProvider(ads::MakeProvider("house"));
     }
     bool house() const { return std::string(GetParam()) == "house"; }
 };
@@ -118,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Providers, AdsProviderFlowTest, ::testing::Values("hous
 TEST_F(AdsFlowTest, WatchedVideoOnTheGameOverScreenPaysIntoTheFile) {
     SaveData::SetInt(SaveKeys::MyCoin, 49800);
     Enter("MapScene");
+    h->Wait(2.f); // the first video loads
     PlayToResult(12, false);
     const int coins = SaveData::GetInt(SaveKeys::MyCoin);
     ASSERT_TRUE(h->FindButton("MovieAdButton1")) << "the house video is ready by now";

@@ -2,6 +2,7 @@
 #include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveKeys.h"
+#include "platform/Ads.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,13 @@ namespace rw::test {
 // would; the state is set up through the save store and checked there and on screen.
 class FlowTest : public GameTest {
 protected:
+    // The ad provider outlives a harness, with its clock: each journey gets a fresh one of
+    // the same kind, as a new run of the game would.
+    void SetUp() override {
+        GameTest::SetUp();
+        ads::SetProvider(ads::MakeProvider(ads::Provider().name()));
+    }
+
     // Starts the game again, as after quitting it: the store is read afresh from the file.
     // `adjust` changes the options (language, first scene, safe area).
     void Relaunch(const std::function<void(AppOptions&)>& adjust = {}) {
