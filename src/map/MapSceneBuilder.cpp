@@ -78,11 +78,20 @@ Button* CursorButton(GameObject* parent, const std::string& name, const Place& p
     return b;
 }
 
+// A window over a backdrop that dims the whole screen; the window itself stays in the safe area.
+GameObject* DimmedWindow(GameObject* canvasRoot, const std::string& name, const std::string& frameName,
+                         Vec2 size, GameObject** panelOut) {
+    GameObject* panel =
+        MakePanel(canvasRoot, name, Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)->gameObject();
+    GameObject* safe = MakeNode(panel, name + "Safe", Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    safe->AddComponent<SafeAreaBounds>();
+    *panelOut = panel;
+    return MakePanel(safe, frameName, Place{{0, 0}, size, Anchor::Center}, Look::Window)->gameObject();
+}
+
 void BuildStoryWindow(GameObject* root, MapSceneManager& mgr) {
-    ui::Image* dim = MakePanel(root, "StoryWindow", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
-    GameObject* panel = dim->gameObject();
-    ui::Image* win = MakePanel(panel, "StoryFrame", Place{{0, 0}, {900, 560}, Anchor::Center}, Look::Window);
-    GameObject* w = win->gameObject();
+    GameObject* panel = nullptr;
+    GameObject* w = DimmedWindow(root, "StoryWindow", "StoryFrame", {900, 560}, &panel);
     mgr.storyTitle = MakeText(w, "StoryTitle", Place{{0, -28}, {800, 50}, Anchor::Top}, "", 34.f);
     ScrollRect* scroll = MakeScrollView(w, "StoryScroll", Place{{0, -10}, {800, 370}, Anchor::Center});
     Text* t = MakeText(scroll->content->gameObject(), "StoryText", Place{{0, 0}, {780, 900}, Anchor::TopLeft},
@@ -98,10 +107,8 @@ void BuildStoryWindow(GameObject* root, MapSceneManager& mgr) {
 }
 
 void BuildRumorWindow(GameObject* root, MapSceneManager& mgr) {
-    ui::Image* dim = MakePanel(root, "RumorWindow", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
-    GameObject* panel = dim->gameObject();
-    ui::Image* win = MakePanel(panel, "RumorFrame", Place{{0, 0}, {820, 520}, Anchor::Center}, Look::Window);
-    GameObject* w = win->gameObject();
+    GameObject* panel = nullptr;
+    GameObject* w = DimmedWindow(root, "RumorWindow", "RumorFrame", {820, 520}, &panel);
     MakeText(w, "RumorHeader", Place{{0, -26}, {700, 48}, Anchor::Top}, Word("MapWord002"), 34.f);
 
     GameObject* params = MakeNode(w, "RumorParams", Place{{0, 10}, {760, 320}, Anchor::Center});
@@ -173,8 +180,8 @@ void BuildUi(Scene& scene, MapSceneManager& mgr) {
     MakeButton(root, "TownReturnButton", Place{{24, -20}, {200, 70}, Anchor::TopLeft}, Word("MapWord004"),
                [&mgr] { mgr.OnTownReturnButton(); });
 
-    BuildStoryWindow(root, mgr);
-    BuildRumorWindow(root, mgr);
+    BuildStoryWindow(canvas->gameObject(), mgr);
+    BuildRumorWindow(canvas->gameObject(), mgr);
 }
 
 } // namespace
