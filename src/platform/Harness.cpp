@@ -1,4 +1,5 @@
 #include "platform/Harness.h"
+#include "platform/Ads.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -31,6 +32,8 @@ void ResetEngineState() {
     Time::Reset();
     Input::Reset();
     Device::Reset();
+    // A fresh ad provider of the same kind: its load clock must not carry over between runs.
+    ads::SetProvider(ads::MakeProvider(ads::Provider().name()));
 }
 
 std::string Trim(const std::string& s) {
