@@ -105,7 +105,9 @@ protected:
             Click("TalkButton");
         }
         ASSERT_FALSE(Active("TalkWindow")) << "talk " << talkNo << " never ends";
-        if (!opens.empty()) ASSERT_TRUE(Active(opens)) << "after talk " << talkNo;
+        if (!opens.empty()) {
+            ASSERT_TRUE(Active(opens)) << "after talk " << talkNo;
+        }
         EXPECT_EQ(town->isShowWindow, !opens.empty()) << "after talk " << talkNo;
     }
 
