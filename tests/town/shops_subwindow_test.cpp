@@ -1,5 +1,7 @@
 #include "shops_test_support.h"
 
+#include <functional>
+
 namespace rw::test {
 namespace {
 
@@ -9,7 +11,7 @@ struct SubCase {
     const char* name;
     const char* parent;
     const char* sub;
-    void (HomeSceneManager::*entry)(); // the after-talk entry point, or nullptr
+    std::function<void(HomeSceneManager&)> entry; // the after-talk entry point, or empty
     std::vector<std::string> clicks;
 };
 
@@ -18,7 +20,7 @@ class SubWindowBackKeyTest : public ShopsTest, public ::testing::WithParamInterf
 TEST_P(SubWindowBackKeyTest, ClosesTheSubWindowFirst) {
     const SubCase& c = GetParam();
     EnterTown([] { SaveData::SetInt(SaveKeys::MyCoin, 20000); });
-    if (c.entry) (m->*c.entry)();
+    if (c.entry) c.entry(*m);
     for (const std::string& b : c.clicks)
         Click(b);
     ASSERT_TRUE(Active(c.sub));
@@ -45,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         SubCase{"RumorResult",
                 "RumorShopWindow",
                 "RumorResultWindow",
-                &HomeSceneManager::ShowRumorShopWindow,
+                [](HomeSceneManager& t) { t.ShowRumorShopWindow(); },
                 {"RumorShopBuyButton1"}},
         SubCase{"ResetConfirmation",
                 "ResetShopWindow",
                 "ResetShopResultWindow",
-                &HomeSceneManager::ShowResetShopWindow,
+                [](HomeSceneManager& t) { t.ShowResetShopWindow(); },
                 {"ResetShopBuyButton"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

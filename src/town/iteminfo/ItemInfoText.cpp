@@ -1,6 +1,7 @@
 #include "town/iteminfo/ItemInfoText.h"
 
 #include "core/master/MasterTables.h"
+#include "core/rules/ItemRarity.h"
 #include "core/save/ItemData.h"
 #include "core/state/GameMasterManager.h"
 
@@ -20,21 +21,7 @@ std::string Key(const char* prefix, int number) {
 } // namespace
 
 std::string ItemInfoText::GetItemNameColor(int rareLv) {
-    switch (rareLv) {
-    case 1:
-    case 2:
-    case 3:
-        return "<color=white>";
-    case 4:
-        return "<color=orange>";
-    case 5:
-    case 6:
-        return "<color=lime>";
-    case 7:
-        return "<color=magenta>";
-    default:
-        return "";
-    }
+    return ItemRarity::NameColorTag(rareLv);
 }
 
 std::string ItemInfoText::GetItemOptionText(int optionNo) {
