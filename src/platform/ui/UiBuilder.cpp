@@ -125,6 +125,12 @@ Image* MakePanel(GameObject* parent, const std::string& name, const Place& p, Lo
         break;
     case Look::Dim:
         Dress(img, Sprite{}, kDim);
+        // A stretched backdrop reaches past its parent to the screen's edges, so it also dims the
+        // bands outside a safe area; its children stay centred on the parent.
+        if (p.anchor == Anchor::Stretch) {
+            auto* rt = go->GetComponent<RectTransform>();
+            rt->sizeDelta = {rt->sizeDelta.x + 2.f * Canvas::kWidth, rt->sizeDelta.y + 2.f * Canvas::kHeight};
+        }
         break;
     }
     return img;

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Typewriter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +37,9 @@ ui::Button* TextButton(StageSceneManager* m, GameObject* parent, const std::stri
 // A dimmed full-screen panel that swallows taps, with a window in the middle.
 GameObject* ModalPanel(const std::string& name, GameObject* root, Vec2 windowSize, GameObject** window) {
     auto* dim = MakeImage(root, name, "UI/White", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
-    dim->rectTransform()->Stretch();
+    // Reaches past the safe area to the screen's edges; the window stays centred.
+    dim->rectTransform()->Stretch(-ui::Canvas::kWidth, -ui::Canvas::kWidth, -ui::Canvas::kHeight,
+                                  -ui::Canvas::kHeight);
     dim->color = Color{0.f, 0.f, 0.f, 0.55f};
     dim->raycastTarget = true;
     auto* win = MakeImage(dim->gameObject(), "Window", "UI/Window", kCenter, {0.f, 0.f}, windowSize);
