@@ -126,16 +126,6 @@ protected:
         ASSERT_TRUE(h->UntilScene("StageScene", 3)) << h->error();
     }
 
-    std::string TextOf(const std::string& name) {
-        GameObject* go = FindAny(name);
-        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
-        return t ? t->text() : "<no text " + name + ">";
-    }
-    bool Interactable(const std::string& name) {
-        GameObject* go = FindAny(name);
-        auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
-        return b && b->interactable();
-    }
     static QuestData StoredQuest() {
         return SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
     }

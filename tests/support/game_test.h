@@ -3,6 +3,8 @@
 #include "core/state/GameMasterManager.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "shell/GameRegistry.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,20 @@ protected:
     bool Active(const std::string& name) {
         GameObject* go = FindAny(name);
         return go && go->activeInHierarchy();
+    }
+    ui::Button* ButtonNamed(const std::string& name) {
+        GameObject* go = FindAny(name);
+        return go ? go->GetComponent<ui::Button>() : nullptr;
+    }
+    bool Interactable(const std::string& name) {
+        ui::Button* b = ButtonNamed(name);
+        return b && b->interactable();
+    }
+    // The text of a label, or a marker naming what is missing.
+    std::string TextOf(const std::string& name) {
+        GameObject* go = FindAny(name);
+        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
+        return t ? t->text() : "<no text " + name + ">";
     }
     // Any object of the scene by name, active or not.
     static GameObject* FindAny(const std::string& name) {

@@ -20,8 +20,6 @@ protected:
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    ui::Button* ButtonNamed(const std::string& name) { return FindAny(name)->GetComponent<ui::Button>(); }
-    std::string TextOf(const std::string& name) { return FindAny(name)->GetComponent<ui::Text>()->text(); }
 };
 
 TEST_F(HomeSceneTest, TownMoveButtonsFollowTheTownLevel) {

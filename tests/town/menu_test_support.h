@@ -57,19 +57,6 @@ protected:
     }
     static std::vector<ItemData> Stored(const char* key) { return SaveData::GetList<ItemData>(key, {}); }
 
-    ui::Button* ButtonNamed(const std::string& name) {
-        GameObject* go = FindAny(name);
-        return go ? go->GetComponent<ui::Button>() : nullptr;
-    }
-    bool Interactable(const std::string& name) {
-        ui::Button* b = ButtonNamed(name);
-        return b && b->interactable();
-    }
-    std::string TextOf(const std::string& name) {
-        GameObject* go = FindAny(name);
-        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
-        return t ? t->text() : std::string("<no text " + name + ">");
-    }
     Vec2 AnchoredPos(const std::string& name) {
         return FindAny(name)->GetComponent<ui::RectTransform>()->anchoredPosition;
     }

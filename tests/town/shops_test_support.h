@@ -9,8 +9,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rw::test {
@@ -34,19 +34,6 @@ protected:
         GameTest::TearDown();
     }
 
-    ui::Button* ButtonNamed(const std::string& name) {
-        GameObject* go = FindAny(name);
-        return go ? go->GetComponent<ui::Button>() : nullptr;
-    }
-    bool Interactable(const std::string& name) {
-        ui::Button* b = ButtonNamed(name);
-        return b && b->interactable();
-    }
-    std::string TextOf(const std::string& name) {
-        GameObject* go = FindAny(name);
-        auto* t = go ? go->GetComponent<ui::Text>() : nullptr;
-        return t ? t->text() : "<no text " + name + ">";
-    }
     // The sound effects played since the last call.
     std::vector<int> TakeSe() { return std::exchange(se, {}); }
     static std::string Word(const std::string& key) { return GameMasterManager::GetLocalizeText(key); }
