@@ -9,6 +9,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/InitSceneManager.h"
 #include "shell/Managers.h"
+#include "shell/SaveNoticeManager.h"
 #include "shell/TitleScene.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,7 @@ void RegisterShell() {
     Managers::Register<FadeManager>("FadeManager");
     Managers::Register<AdManager>("AdManager");
     Managers::Register<MovieAdManager>("MovieAdManager");
+    Managers::Register<SaveNoticeManager>("SaveNoticeManager");
 
     SceneManager::Register(InitSceneManager::kSceneName, [](Scene& scene) {
         EnsureManagers(scene);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace rw {
@@ -216,6 +217,20 @@ TEST(CharacterStats, BattleEndRecoveryTakesFirstMatchNotSum) {
         EXPECT_FLOAT_EQ(CS::GetBattleEndHpRecovery(c.options), c.hp) << ::testing::PrintToString(c.options);
         EXPECT_FLOAT_EQ(CS::GetBattleEndSpRecovery(c.options), c.sp) << ::testing::PrintToString(c.options);
     }
+}
+
+// Values far past any reachable level saturate instead of overflowing into nonsense.
+TEST(CharacterStatsTest, ExtremeInputsSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMax, kMax, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerMaxSp(kMax, kMax, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseMinAtk(kMax, kMax, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseMaxAtk(kMax, kMax, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseDef(kMax, kMax, 0, kNone, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseAvd(kMax, kMax), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMin, kMin, kNone), kMin);
+    EXPECT_EQ(CharacterStats::GetPlayerRgPoison(kMin, 0, kNone, kNone), kMin / 5 - 1);
+    EXPECT_EQ(CharacterStats::GetPlayerRgFire(kMax, 0, kNone), 20);
 }
 
 } // namespace

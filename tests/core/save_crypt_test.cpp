@@ -79,13 +79,23 @@ TEST(Base64Test, SkipsLineBreaksAndSpaces) {
     EXPECT_EQ(Crypt::Base64Decode(" Zm 9v\r\nYg==\n"), "foob");
 }
 
+// Standard decoders ignore the unused low bits of the last character; so does the save.
+TEST(Base64Test, IgnoresUnusedTrailingBits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zh==", "f"},  // 4 unused bits, all set
+        {"Zm9=", "fo"}, // 2 unused bits, all set
+        {"Zm+=", "fo"}, // the low bits alone differ from "Zm8="
+        {"Zg==", "f"},  // canonical form still decodes
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(Crypt::Base64Decode(text), std::optional<std::string>(bytes)) << text;
+}
+
 TEST(Base64Test, RejectsMalformedText) {
     const char* bad[] = {
         "Zm9",              // not a multiple of four
         "Zg=",              // short padding
         "Z===",             // too much padding
-        "Zh==",             // unused bits set
-        "Zm9=",             // unused bits set
         "Zm9v=",            // padding after a full quad
         "Zg==Zg==",         // data after padding
         "Zm9v!!!!",         // outside the alphabet

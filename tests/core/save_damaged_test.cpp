@@ -61,11 +61,21 @@ TEST_F(DamagedSaveTest, TruncatedAtAnyOffset) {
 }
 
 TEST_F(DamagedSaveTest, AnyFlippedBit) {
+    const auto goodBytes = Crypt::Base64Decode(good.substr(3));
     for (size_t i = 0; i < good.size(); ++i)
         for (int bit = 0; bit < 8; ++bit) {
             std::string bytes = good;
             bytes[i] = static_cast<char>(bytes[i] ^ (1 << bit));
-            ExpectMovedAside(bytes, "bit " + std::to_string(bit) + " of byte " + std::to_string(i));
+            const std::string what = "bit " + std::to_string(bit) + " of byte " + std::to_string(i);
+            // A flip in the unused bits of the last Base64 character decodes to the same bytes,
+            // as with any standard decoder: the same save.
+            if (i >= 3 && Crypt::Base64Decode(bytes.substr(3)) == goodBytes) {
+                WriteBytes(SaveFile(), bytes);
+                SaveData::ResetInstance();
+                EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 1234) << what;
+                continue;
+            }
+            ExpectMovedAside(bytes, what);
         }
 }
 

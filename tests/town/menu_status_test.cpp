@@ -59,6 +59,9 @@ TEST_F(MenuStatusTest, RowsAndFreePointsStayBalanced) {
 }
 
 TEST_F(MenuStatusTest, DoneWritesTheFileAndKeepsUnspentPoints) {
+    // Level 3 has handed out 10 points: the 8 are within it, so reading the file back keeps them.
+    constexpr int lv = 3;
+    SaveData::SetInt(SaveKeys::PlayerLv, lv);
     HomeSceneManager& m = OpenAllocation(8);
     Inc(1);
     Inc(1);
@@ -76,7 +79,7 @@ TEST_F(MenuStatusTest, DoneWritesTheFileAndKeepsUnspentPoints) {
     EXPECT_EQ(TextOf("StatusUpValueText1"), "7");
     EXPECT_EQ(TextOf("StatusBaseParam1"), "7");
     // The derived values follow at once: minimum attack is lv + str - 4.
-    EXPECT_EQ(m.statusMinAtk, 1 + 7 - 4);
+    EXPECT_EQ(m.statusMinAtk, lv + 7 - 4);
 }
 
 TEST_F(MenuStatusTest, DoneWithEveryPointSpentDisablesItself) {
@@ -126,6 +129,24 @@ TEST_F(MenuStatusTest, OverviewShowsTheComposedValuesAndEquipment) {
     Click("ChangeStatusParam");
     EXPECT_FALSE(Active("StatusDetailGroup1"));
     EXPECT_TRUE(Active("StatusDetailGroup2"));
+}
+
+// A save holding the largest int for level and statistics is brought into range on reading;
+// the screen shows what the level allows, never an overflowed formula.
+TEST_F(MenuStatusTest, HugeStoredLevelAndStatisticsShowInRangeValues) {
+    for (const SaveIntKey& k : {SaveKeys::PlayerLv, SaveKeys::StatusStr, SaveKeys::StatusVit,
+                                SaveKeys::StatusAgi, SaveKeys::StatusInt, SaveKeys::StatusPoint})
+        SaveData::SetString(k.name, "2147483647");
+    ASSERT_TRUE(SaveData::Instance().Save()); // written as another program could leave it
+    SaveData::ResetInstance();
+    OpenMenu();
+    Click("ShowStatusWindow");
+    EXPECT_EQ(TextOf("StatusInfoLvText"), "99");
+    // No spread of 2147483647 is reachable: the statistics start again at 5 with every point
+    // of level 99 (5 x 98) free.
+    EXPECT_EQ(TextOf("StatusMainParam1"), std::to_string(5 * (99 + 5) + 20));
+    EXPECT_EQ(TextOf("StatusMainParam4"), std::to_string(99 / 2 + 2));
+    EXPECT_EQ(SaveData::GetInt(SaveKeys::StatusPoint), 490);
 }
 
 } // namespace

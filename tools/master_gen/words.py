@@ -148,6 +148,9 @@ WORDS = {
     "MapWord009": ("Areas", "エリア数"),
     "MapWord010": ("You hold no rumor.\nBuy one at the rumor shop in town.",
                    "ウワサを持っていません。\n町のウワサ屋で買いましょう。"),
+    # The notice over any screen when the save file could not be written.
+    "SaveWord001": ("Could not save. Trying again at the next save.",
+                    "セーブできませんでした。次のセーブ時に再試行します。"),
 }
 
 # Option effects by option number: (English, Japanese) label and the value text.

@@ -2,10 +2,18 @@
 
 #include "core/master/MasterData.h"
 
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 namespace rw {
 namespace {
+
+// The formulas run in 64 bits and saturate, so no stored value can overflow them.
+using Wide = long long;
+int Sat(Wide v) {
+    return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT_MAX));
+}
 
 struct Bonus {
     int key;   // option number or accessory bonus number
@@ -31,14 +39,14 @@ int PlusOptionBonus(int etcOption, std::initializer_list<Bonus> table) {
 
 // Bad-state resistance from intellect: a point per 5 above the start, capped at 30.
 int BadStateBase(int intellect) {
-    const int over = intellect - 5;
-    return over < 150 ? over / 5 : 30;
+    const Wide over = Wide(intellect) - 5;
+    return over < 150 ? Sat(over / 5) : 30;
 }
 
 // Element resistance from intellect, capped at 20.
 int ElementBase(int intellect) {
-    const int over = intellect - 5;
-    return over < 100 ? over / 5 : 20;
+    const Wide over = Wide(intellect) - 5;
+    return over < 100 ? Sat(over / 5) : 20;
 }
 
 // Weapon options raise minimum and maximum attack alike.
@@ -53,32 +61,34 @@ int CharacterStats::GetNextExp(int lv) {
 }
 
 int CharacterStats::GetPlayerMaxHp(int lv, int vitality, const OptionList& defOptionList) {
-    return 5 * (lv + vitality) + 20 + OptionBonus(defOptionList, {{28, 30}, {32, 50}, {38, 80}, {44, 150}});
+    return Sat(5 * (Wide(lv) + vitality) + 20 +
+               OptionBonus(defOptionList, {{28, 30}, {32, 50}, {38, 80}, {44, 150}}));
 }
 
 int CharacterStats::GetPlayerMaxSp(int lv, int intellect, const OptionList& defOptionList) {
-    return 2 * lv + 3 * intellect - 7 + OptionBonus(defOptionList, {{29, 10}, {33, 20}, {39, 30}, {45, 50}});
+    return Sat(2 * Wide(lv) + 3 * Wide(intellect) - 7 +
+               OptionBonus(defOptionList, {{29, 10}, {33, 20}, {39, 30}, {45, 50}}));
 }
 
 int CharacterStats::GetPlayerBaseMinAtk(int lv, int strength, const OptionList& atkOptionList) {
-    return lv + strength - 4 + AttackBonus(atkOptionList);
+    return Sat(Wide(lv) + strength - 4 + AttackBonus(atkOptionList));
 }
 
 int CharacterStats::GetPlayerBaseMaxAtk(int lv, int strength, const OptionList& atkOptionList) {
-    return 2 * lv + strength - 2 + AttackBonus(atkOptionList);
+    return Sat(2 * Wide(lv) + strength - 2 + AttackBonus(atkOptionList));
 }
 
 int CharacterStats::GetPlayerBaseDef(int lv, int agility, int etcOption, const OptionList& defOptionList,
                                      const OptionList& etcOptionList) {
-    // Double-precision products cut toward zero (equal to lv / 2 and (agility - 5) * 3 / 5).
-    const int base = static_cast<int>(lv * 0.5) + static_cast<int>((agility - 5) * 0.6) + 2;
-    return base + PlusOptionBonus(etcOption, {{3, 10}, {9, 20}, {15, 30}}) +
-           OptionBonus(defOptionList, {{27, 10}, {31, 20}, {37, 30}, {43, 50}}) +
-           OptionBonus(etcOptionList, {{50, 5}, {56, 10}, {64, 20}, {73, 50}});
+    // Equal to lv / 2 and (agility - 5) * 3 / 5, cut toward zero, in exact integer arithmetic.
+    const Wide base = Wide(lv) / 2 + (Wide(agility) - 5) * 3 / 5 + 2;
+    return Sat(base + PlusOptionBonus(etcOption, {{3, 10}, {9, 20}, {15, 30}}) +
+               OptionBonus(defOptionList, {{27, 10}, {31, 20}, {37, 30}, {43, 50}}) +
+               OptionBonus(etcOptionList, {{50, 5}, {56, 10}, {64, 20}, {73, 50}}));
 }
 
 int CharacterStats::GetPlayerBaseAvd(int lv, int agility) {
-    return lv + agility - 5;
+    return Sat(Wide(lv) + agility - 5);
 }
 
 int CharacterStats::GetPlayerRgPoison(int intellect, int etcOption, const OptionList& defOptionList,

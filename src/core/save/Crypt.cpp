@@ -111,9 +111,8 @@ std::optional<std::string> Crypt::Base64Decode(std::string_view text) {
             quad[filled++] = static_cast<unsigned>(v);
         }
         if (filled < 4) continue;
+        // Unused low bits of the last character are ignored, as standard decoders do.
         unsigned bits = quad[0] << 18 | quad[1] << 12 | quad[2] << 6 | quad[3];
-        // Unused low bits of the last character must be zero, so one file has one text.
-        if ((padding == 1 && (bits & 0xFF)) || (padding == 2 && (bits & 0xFFFF))) return std::nullopt;
         out.push_back(static_cast<char>(bits >> 16));
         if (padding < 2) out.push_back(static_cast<char>(bits >> 8 & 0xFF));
         if (padding < 1) out.push_back(static_cast<char>(bits & 0xFF));

@@ -18,7 +18,7 @@ public:
     static std::string Encrypt(std::string_view text);
     // Base64-decodes (white space ignored) and deciphers every block. Nothing is stripped: the
     // result has the ciphertext's length and may end in padding zeros. Empty when the text is
-    // not canonical Base64 or not a whole number of blocks.
+    // not Base64 or not a whole number of blocks.
     static std::optional<std::string> Decrypt(std::string_view cryptText);
 
     // The same with an explicit 16-byte key and IV.

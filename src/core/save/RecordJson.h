@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/JsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -103,12 +105,15 @@ template <Record T> bool Read(const Json& j, T& out) {
     return true;
 }
 
+// A list keeps the entries it can read and leaves out the others (SaveSanitizer names them).
 template <class E> bool Read(const Json& j, std::vector<E>& out) {
     if (!j.is_array()) return false;
     std::vector<E> v;
     v.reserve(j.size());
-    for (const auto& e : j)
-        if (!Read(e, v.emplace_back())) return false;
+    for (const auto& e : j) {
+        E one{};
+        if (Read(e, one)) v.push_back(std::move(one));
+    }
     out = std::move(v);
     return true;
 }
@@ -123,9 +128,9 @@ template <class T> std::string RecordToText(const T& record) {
 }
 
 // A fresh record from JSON text: missing members keep their initial values, unknown members
-// are ignored. Empty when the text is not JSON or not an object.
+// are ignored. Empty when the text is not JSON, nests too deep or is not an object.
 template <class T> std::optional<T> RecordFromText(std::string_view text) {
-    auto j = record_json::Json::parse(text, nullptr, false);
+    auto j = ParseJsonBounded(text);
     T r{};
     if (j.is_discarded() || !record_json::Read(j, r)) return std::nullopt;
     return r;

@@ -1,6 +1,7 @@
 #include "core/save/SaveData.h"
 
 #include "BuildConfig.h"
+#include "core/save/SaveSanitizer.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 
@@ -14,6 +15,7 @@ namespace rw {
 namespace {
 
 std::unique_ptr<SaveDataBase> savedatabase;
+std::function<void(bool)> resultListener;
 
 const std::string& CheckKey(const std::string& key) {
     if (key.empty()) throw std::invalid_argument("invalid key!!");
@@ -43,6 +45,8 @@ SaveDataBase& SaveData::Instance() {
     if (!savedatabase) {
         auto base = std::make_unique<SaveDataBase>(Device::DataDirectory(), DefaultFileName());
         base->Load();
+        // A store corrected on reading keeps its original file aside at the next write.
+        if (SaveSanitizer::Apply(*base, SaveSanitizer::Pass::Read)) base->KeepOriginalBeforeNextSave();
         savedatabase = std::move(base);
     }
     return *savedatabase;
@@ -100,7 +104,15 @@ void SaveData::Clear() {
 }
 
 bool SaveData::Save() {
-    return Instance().Save();
+    SaveDataBase& store = Instance();
+    SaveSanitizer::Apply(store, SaveSanitizer::Pass::Write);
+    const bool ok = store.Save();
+    if (resultListener) resultListener(ok);
+    return ok;
+}
+
+void SaveData::SetResultListener(std::function<void(bool saved)> listener) {
+    resultListener = std::move(listener);
 }
 
 void SaveData::Load() {

@@ -2,6 +2,7 @@
 #include "core/save/RecordJson.h"
 #include "core/save/SaveDataBase.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,12 @@ public:
     static bool ContainsKey(const std::string& _key);
     static std::vector<std::string> Keys();
     static void Clear();
-    // Writes the whole store to the file. False (logged) when the file could not be written.
+    // Brings the store into the game's ranges and writes it whole to the file. False (logged)
+    // when the file could not be written: the old file stays and the store stays in memory,
+    // so the next save writes it again.
     static bool Save();
+    // Told the outcome of every Save (the shell shows a notice when one fails).
+    static void SetResultListener(std::function<void(bool saved)> listener);
     // Reads the file again, replacing the in-memory store.
     static void Load();
 

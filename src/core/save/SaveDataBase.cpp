@@ -1,9 +1,8 @@
 #include "core/save/SaveDataBase.h"
 
 #include "core/save/Crypt.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -79,6 +78,20 @@ bool ReadWholeFile(const std::string& file, std::string& out, std::string* error
     }
     out = std::move(ss).str();
     return true;
+}
+
+SaveDataBase::StepHook stepHook = nullptr;
+
+bool Step(const char* name) {
+    return !stepHook || stepHook(name);
+}
+
+std::string FreeName(const std::string& base) {
+    std::string name = base + UtcStamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec); ++n)
+        name = base + UtcStamp() + "-" + std::to_string(n);
+    return name;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -159,6 +172,10 @@ bool SaveDataBase::Deserialize(const std::string& bytes,
         *error = "deciphered text is not UTF-8";
         return false;
     }
+    if (!JsonDepthWithin(json)) {
+        *error = "deciphered text nests deeper than " + std::to_string(kMaxJsonDepth);
+        return false;
+    }
     auto j = nlohmann::ordered_json::parse(json, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         *error = "deciphered text is not a JSON object";
@@ -187,13 +204,34 @@ bool SaveDataBase::Deserialize(const std::string& bytes,
             *error = "key \"" + key + "\" appears twice";
             return false;
         }
-        entries.emplace_back(std::move(key), (*values)[i].get<std::string>());
+        auto value = (*values)[i].get<std::string>();
+        // Record values are JSON text themselves: one nested too deep makes the file unusable.
+        if (!JsonDepthWithin(value)) {
+            *error = "the value of \"" + key + "\" nests deeper than " + std::to_string(kMaxJsonDepth);
+            return false;
+        }
+        entries.emplace_back(std::move(key), std::move(value));
     }
     out = std::move(entries);
     return true;
 }
 
-bool SaveDataBase::Save() const {
+void SaveDataBase::SetStepHook(StepHook hook) {
+    stepHook = hook;
+}
+
+// The file being replaced becomes the backup: linked (or copied) under a temporary name, then
+// renamed, so the backup is always one whole file.
+bool SaveDataBase::KeepBackup(const std::string& file) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return true; // nothing to keep yet
+    const std::string backup = file + ".bak", temp = backup + ".tmp";
+    ::unlink(temp.c_str());
+    if (::link(file.c_str(), temp.c_str()) != 0 && !fs::copy_file(file, temp, ec)) return false;
+    return Step("backup-linked") && std::rename(temp.c_str(), backup.c_str()) == 0;
+}
+
+bool SaveDataBase::Save() {
     const std::string file = FilePath();
     if (saveBlocked_) {
         Log::WarnOnce("Save skipped: " + file + " is damaged and could not be moved aside");
@@ -202,16 +240,30 @@ bool SaveDataBase::Save() const {
     const std::string temp = file + ".tmp";
     std::error_code ec;
     if (!path_.empty()) fs::create_directories(path_, ec);
+    if (keepOriginal_ && fs::is_regular_file(file, ec)) {
+        const std::string original = FreeName(file + ".original-");
+        if (!fs::copy_file(file, original, ec)) {
+            Log::Error("Save failed: cannot keep the original file as " + original + ": " + ec.message());
+            return false;
+        }
+        Log::Warn("Save file " + file + " was corrected on reading; the original is kept as " + original);
+    }
+    keepOriginal_ = false;
     const std::string bytes = Serialize(saveDictionary_);
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        Log::Error("Save failed: cannot create " + temp + ": " + std::strerror(errno));
+        Log::Error("Save failed: cannot create " + temp + ": " + std::strerror(errno) +
+                   "; the previous save is kept");
         return false;
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     ok = (::close(fd) == 0) && ok;
+    if (ok && !(Step("temp-written") && KeepBackup(file))) {
+        err = errno;
+        ok = false;
+    }
     if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
         err = errno;
         ok = false;
@@ -222,6 +274,7 @@ bool SaveDataBase::Save() const {
         ::unlink(temp.c_str());
         return false;
     }
+    Step("renamed");
     // Make the rename itself durable.
     int dir = ::open(path_.empty() ? "." : path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -231,33 +284,59 @@ bool SaveDataBase::Save() const {
     return true;
 }
 
+void SaveDataBase::RemoveStaleTemps() const {
+    for (const std::string& temp : {FilePath() + ".tmp", FilePath() + ".bak.tmp"}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(temp, ec)) continue;
+        if (fs::remove(temp, ec)) Log::Warn("Removed " + temp + ", left by an interrupted save");
+    }
+}
+
+bool SaveDataBase::ReadFile(const std::string& file, std::vector<std::pair<std::string, std::string>>& out,
+                            std::string* error) const {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        *error = "it is a directory";
+        return false;
+    }
+    std::string bytes;
+    return ReadWholeFile(file, bytes, error) && Deserialize(bytes, out, error);
+}
+
 SaveDataBase::LoadResult SaveDataBase::Load() {
     const std::string file = FilePath();
     std::error_code ec;
     saveBlocked_ = false;
-    if (!fs::exists(file, ec)) {
-        saveDictionary_.clear();
-        return LoadResult::NoFile;
-    }
-    std::string bytes, error;
+    keepOriginal_ = false;
+    saveDictionary_.clear();
+    RemoveStaleTemps();
+    const std::string backup = file + ".bak";
     std::vector<std::pair<std::string, std::string>> entries;
-    if (fs::is_directory(file, ec)) {
-        error = "it is a directory";
-    } else if (ReadWholeFile(file, bytes, &error) && Deserialize(bytes, entries, &error)) {
+    std::string error;
+    // Without the main file this is a new game, backup or not (a save never removes it).
+    if (!fs::exists(file, ec)) return LoadResult::NoFile;
+    if (ReadFile(file, entries, &error)) {
         saveDictionary_ = std::move(entries);
         return LoadResult::Loaded;
     }
-    saveDictionary_.clear();
-    MoveAside(error);
+    const std::string aside = MoveAside(error);
+    if (aside.empty()) return LoadResult::Damaged;
+    error = "damaged (" + error + "); moved it to " + aside;
+    std::string backupError;
+    if (fs::is_regular_file(backup, ec) && ReadFile(backup, entries, &backupError)) {
+        saveDictionary_ = std::move(entries);
+        Log::Error("Save file " + file + " is " + error + "; loaded the backup " + backup +
+                   " of the save before");
+        return LoadResult::FromBackup;
+    }
+    Log::Error("Save file " + file + " is " + error + " and started with an empty store");
     return LoadResult::Damaged;
 }
 
-void SaveDataBase::MoveAside(const std::string& reason) {
+std::string SaveDataBase::MoveAside(const std::string& reason) {
     const std::string file = FilePath();
-    std::string aside = file + ".damaged-" + UtcStamp();
+    const std::string aside = FreeName(file + ".damaged-");
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n)
-        aside = file + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
     fs::rename(file, aside, ec);
     if (ec) { // a copy keeps the evidence just as well
         std::error_code copyEc;
@@ -268,11 +347,9 @@ void SaveDataBase::MoveAside(const std::string& reason) {
         saveBlocked_ = true;
         Log::Error("Save file " + file + " is damaged (" + reason + ") and could not be moved aside (" +
                    ec.message() + "); starting with an empty store, saving is off for this run");
-        return;
+        return {};
     }
-    saveBlocked_ = false;
-    Log::Error("Save file " + file + " is damaged (" + reason + "); moved it to " + aside +
-               " and started with an empty store");
+    return aside;
 }
 
 } // namespace rw

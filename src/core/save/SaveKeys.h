@@ -31,5 +31,16 @@ inline constexpr const char* QuestDataKey = "QUESTDATA";    // QuestData
 inline constexpr int kInventoryCapacity = 32;
 inline constexpr int kItemBoxCapacity = 64;
 inline constexpr int kMaxCoin = 50000;
+// The other ranges a stored value is held to (SaveSanitizer).
+inline constexpr int kMaxPotions = 10;
+inline constexpr int kTownCount = 4;
+inline constexpr int kRumorLevels = 4;
+inline constexpr int kStageCount = 25; // STAGEMAXNO reaches kStageCount + 1 once the last is cleared
+inline constexpr int kMaxLevel = 99;
+inline constexpr int kBaseStatus = 5;     // each statistic of a new hero
+inline constexpr int kPointsPerLevel = 5; // status points each level past the first gives
+inline constexpr int kQuestKinds = 5;
+inline constexpr int kMaxQuestWaves = 6;
+inline constexpr int kMaxQuestBosses = 3;
 
 } // namespace rw::SaveKeys

@@ -58,7 +58,8 @@ void ItemGrid::Update(const std::vector<ItemData>& list) {
         }
         cell->gameObject()->SetActive(i < count);
     }
-    if (countLabel) countLabel->SetText(std::to_string(count) + " / " + std::to_string(maxNum));
+    if (countLabel)
+        countLabel->SetText(std::to_string(count) + " / " + std::to_string(capacity ? capacity : maxNum));
 }
 
 Vec2 ItemGrid::GridPosition(int index, Vec2 offset) const {

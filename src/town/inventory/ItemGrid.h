@@ -24,8 +24,9 @@ class ItemGrid {
 public:
     int columns = 4;
     float pitchX = 100.f, pitchY = 110.f;
-    int maxNum = 0;
-    ui::Text* countLabel = nullptr; // "count / maxNum"
+    int maxNum = 0;                 // cells
+    int capacity = 0;               // what the count label names as the maximum; 0 = maxNum
+    ui::Text* countLabel = nullptr; // "count / capacity"
 
     std::map<std::string, ItemContents*> cells;
     EquipImages* firstCell = nullptr;

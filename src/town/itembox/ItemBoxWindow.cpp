@@ -11,6 +11,8 @@
 #include "town/inventory/ItemContents.h"
 #include "town/shop/TownWindowParts.h"
 
+#include <algorithm>
+
 namespace rw {
 
 using namespace ui;
@@ -52,8 +54,10 @@ void ItemBoxWindow::InitializeItemBoxItems() {
     grid.columns = m.inventoryRowNum;
     grid.pitchX = m.itemContentsOneX;
     grid.pitchY = m.itemContentsOneY;
-    grid.Initialize(contentsParent, m.itemBoxMaxNum, "itemboxitem", "ItemBoxItemButton",
-                    [this](int index) { OnItemBoxItemButton(index); });
+    // An old save may hold more than the box's maximum: every entry gets a cell.
+    grid.capacity = m.itemBoxMaxNum;
+    grid.Initialize(contentsParent, std::max(m.itemBoxMaxNum, int(m.itemBoxList.size())), "itemboxitem",
+                    "ItemBoxItemButton", [this](int index) { OnItemBoxItemButton(index); });
     // Only the cursor of the first cell: the box never shows equip markers.
     itemBoxSelectCursorRect = grid.firstCell ? grid.firstCell->selectImage : nullptr;
 }

@@ -19,8 +19,8 @@ using town::Word;
 
 namespace {
 
-constexpr int kBaseStatus = 5;     // each statistic after a reset
-constexpr int kPointsPerLevel = 5; // points given back per level above 1
+using SaveKeys::kBaseStatus;
+using SaveKeys::kPointsPerLevel;
 
 GameObject* ErrorLine(GameObject* frame, const std::string& name, const char* key) {
     Text* t = MakeText(frame, name, Place{{0, 120}, {680, 40}, Anchor::Bottom}, Word(key), 24.f);
