@@ -1,17 +1,13 @@
 #include "core/save/SaveDataBase.h"
 
 #include "core/save/Crypt.h"
+#include "platform/AtomicFile.h"
 #include "platform/JsonLimits.h"
 #include "platform/Log.h"
 
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace rw {
@@ -55,15 +51,6 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
 bool ReadWholeFile(const std::string& file, std::string& out, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -77,32 +64,6 @@ bool ReadWholeFile(const std::string& file, std::string& out, std::string* error
         return false;
     }
     out = std::move(ss).str();
-    return true;
-}
-
-SaveDataBase::StepHook stepHook = nullptr;
-
-bool Step(const char* name) {
-    return !stepHook || stepHook(name);
-}
-
-std::string FreeName(const std::string& base) {
-    std::string name = base + UtcStamp();
-    std::error_code ec;
-    for (int n = 2; fs::exists(name, ec); ++n)
-        name = base + UtcStamp() + "-" + std::to_string(n);
-    return name;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
     return true;
 }
 
@@ -216,70 +177,27 @@ bool SaveDataBase::Deserialize(const std::string& bytes,
     return true;
 }
 
-void SaveDataBase::SetStepHook(StepHook hook) {
-    stepHook = hook;
-}
-
-// The file being replaced becomes the backup: linked (or copied) under a temporary name, then
-// renamed, so the backup is always one whole file.
-bool SaveDataBase::KeepBackup(const std::string& file) const {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return true; // nothing to keep yet
-    const std::string backup = file + ".bak", temp = backup + ".tmp";
-    ::unlink(temp.c_str());
-    if (::link(file.c_str(), temp.c_str()) != 0 && !fs::copy_file(file, temp, ec)) return false;
-    return Step("backup-linked") && std::rename(temp.c_str(), backup.c_str()) == 0;
-}
-
 bool SaveDataBase::Save() {
     const std::string file = FilePath();
     if (saveBlocked_) {
         Log::WarnOnce("Save skipped: " + file + " is damaged and could not be moved aside");
         return false;
     }
-    const std::string temp = file + ".tmp";
     std::error_code ec;
     if (!path_.empty()) fs::create_directories(path_, ec);
+    std::string error;
     if (keepOriginal_ && fs::is_regular_file(file, ec)) {
-        const std::string original = FreeName(file + ".original-");
-        if (!fs::copy_file(file, original, ec)) {
-            Log::Error("Save failed: cannot keep the original file as " + original + ": " + ec.message());
+        std::string original;
+        if (!CopyFileAside(file, "original", &original, &error)) {
+            Log::Error("Save failed: cannot keep the original of " + file + ": " + error);
             return false;
         }
         Log::Warn("Save file " + file + " was corrected on reading; the original is kept as " + original);
     }
     keepOriginal_ = false;
-    const std::string bytes = Serialize(saveDictionary_);
-
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Save failed: cannot create " + temp + ": " + std::strerror(errno) +
-                   "; the previous save is kept");
+    if (!WriteFileAtomically(file, Serialize(saveDictionary_), &error, file + ".bak")) {
+        Log::Error("Save failed: " + error + "; the previous save is kept");
         return false;
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && !(Step("temp-written") && KeepBackup(file))) {
-        err = errno;
-        ok = false;
-    }
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        Log::Error("Save failed: cannot write " + file + ": " + std::strerror(err) +
-                   "; the previous save is kept");
-        ::unlink(temp.c_str());
-        return false;
-    }
-    Step("renamed");
-    // Make the rename itself durable.
-    int dir = ::open(path_.empty() ? "." : path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     return true;
 }
@@ -335,18 +253,12 @@ SaveDataBase::LoadResult SaveDataBase::Load() {
 
 std::string SaveDataBase::MoveAside(const std::string& reason) {
     const std::string file = FilePath();
-    const std::string aside = FreeName(file + ".damaged-");
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) { // a copy keeps the evidence just as well
-        std::error_code copyEc;
-        if (fs::copy_file(file, aside, copyEc)) ec.clear();
-    }
-    if (ec) {
+    std::string aside, error;
+    if (!MoveFileAside(file, &aside, &error)) {
         // The next save would destroy the only copy of the old progress: keep it instead.
         saveBlocked_ = true;
         Log::Error("Save file " + file + " is damaged (" + reason + ") and could not be moved aside (" +
-                   ec.message() + "); starting with an empty store, saving is off for this run");
+                   error + "); starting with an empty store, saving is off for this run");
         return {};
     }
     return aside;

@@ -43,12 +43,6 @@ public:
     // used when reading it dropped or corrected something, so the original stays available.
     void KeepOriginalBeforeNextSave() { keepOriginal_ = true; }
 
-    // Test seam: called with the name of each step of Save ("temp-written", "backup-linked",
-    // "renamed"), so a test can stop the process or fail a step there. A hook returning false
-    // fails the save at that step.
-    using StepHook = bool (*)(const char* step);
-    static void SetStepHook(StepHook hook);
-
     // The file's bytes for a store: BOM, Base64 of the enciphered JSON, one line break.
     static std::string Serialize(const std::vector<std::pair<std::string, std::string>>& entries);
     // The entries of file bytes, or an empty result with the reason in *error.
@@ -62,7 +56,6 @@ private:
     bool ReadFile(const std::string& file, std::vector<std::pair<std::string, std::string>>& out,
                   std::string* error) const;
     void RemoveStaleTemps() const;
-    bool KeepBackup(const std::string& file) const;
 
     std::string path_;
     std::string fileName_;
