@@ -142,10 +142,9 @@ TEST_F(MenuStatusTest, HugeStoredLevelAndStatisticsShowInRangeValues) {
     OpenMenu();
     Click("ShowStatusWindow");
     EXPECT_EQ(TextOf("StatusInfoLvText"), "99");
-    // No spread of 2147483647 is reachable: the statistics start again at 5 with every point
-    // of level 99 (5 x 98) free.
-    EXPECT_EQ(TextOf("StatusMainParam1"), std::to_string(5 * (99 + 5) + 20));
-    EXPECT_EQ(TextOf("StatusMainParam4"), std::to_string(99 / 2 + 2));
+    // Each statistic at most 5 plus every point level 99 has given (5 x 98).
+    EXPECT_EQ(TextOf("StatusMainParam1"), std::to_string(5 * (99 + 495) + 20));
+    EXPECT_EQ(TextOf("StatusMainParam4"), std::to_string(99 / 2 + (495 - 5) * 3 / 5 + 2));
     EXPECT_EQ(SaveData::GetInt(SaveKeys::StatusPoint), 490);
 }
 

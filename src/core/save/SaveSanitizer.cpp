@@ -161,21 +161,13 @@ void FixQuest(Fixer& fix) {
 }
 
 // Statistics start at kBaseStatus each and every level past the first gives kPointsPerLevel:
-// what was spent plus what is left may not exceed that (at most 490 points, no overflow).
+// no statistic can be higher than all of them spent on it, nor the unspent points more than
+// all of them (at most 490, so the formulas built on them never overflow).
 void FixStatus(Fixer& fix, int lv) {
     const int allowed = kPointsPerLevel * (lv - 1);
-    const SaveIntKey* keys[] = {&StatusStr, &StatusVit, &StatusAgi, &StatusInt};
-    int spent = 0;
-    for (const SaveIntKey* k : keys)
-        spent += fix.Clamp(*k, kBaseStatus, kBaseStatus + allowed) - kBaseStatus;
-    const int points = fix.Clamp(StatusPoint, 0, allowed);
-    if (spent > allowed) { // no reachable spread: every point is handed back, as the reset shop does
-        for (const SaveIntKey* k : keys)
-            fix.Set(k->name, std::to_string(kBaseStatus), "more spent than the level allows");
-        fix.Set(StatusPoint.name, std::to_string(allowed), "points reset with the statistics");
-    } else if (spent + points > allowed) {
-        fix.Set(StatusPoint.name, std::to_string(allowed - spent), "more points than the level allows");
-    }
+    for (const SaveIntKey* k : {&StatusStr, &StatusVit, &StatusAgi, &StatusInt})
+        fix.Clamp(*k, kBaseStatus, kBaseStatus + allowed);
+    fix.Clamp(StatusPoint, 0, allowed);
 }
 
 } // namespace
