@@ -1,6 +1,6 @@
+#include "game/GameRegistry.h"
 #include "platform/App.h"
 #include "platform/Harness.h"
-#include "shell/GameRegistry.h"
 #include <cstdio>
 
 int main(int argc, char** argv) {

@@ -1,4 +1,12 @@
-#include "shell/GameRegistry.h"
+#include "game/GameRegistry.h"
+
+#include "ads/AdsRegistry.h"
+#include "art/ArtRegistry.h"
+#include "map/MapRegistry.h"
+#include "map/WorldMapPoints.h"
+#include "shell/ShellRegistry.h"
+#include "stage/StageRegistry.h"
+#include "town/TownRegistry.h"
 
 namespace rw {
 
@@ -6,7 +14,8 @@ void RegisterGame() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterArt();
+    const auto& points = WorldMapPoints();
+    RegisterArt({points.begin(), points.end()});
     RegisterShell();
     RegisterAds();
     RegisterStage();
