@@ -1,15 +1,17 @@
 #include "game/GameRegistry.h"
 #include "platform/App.h"
+#include "platform/ContentChecks.h"
 #include "platform/FrameLoop.h"
 #include "platform/Harness.h"
+#include "platform/Resources.h"
 #include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
     rw::AppOptions opts;
     std::string error;
-    if (!rw::AppOptions::Parse(argc, argv, opts, &error)) {
-        std::fprintf(stderr, "runeward: %s\n%s", error.c_str(), rw::AppOptions::Usage());
+    if (!rw::AppOptions::Parse(argc, argv, opts, &error) || !rw::AppOptions::CheckPaths(opts, &error)) {
+        std::fprintf(stderr, "runeward: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (opts.help) {
@@ -17,6 +19,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     rw::RegisterGame();
+    if (!opts.contentDir.empty()) rw::Resources::SetContentDir(opts.contentDir);
+
+    // Broken content stops here with every problem named, never in the middle of play.
+    if (opts.gallery.empty()) {
+        const auto problems = rw::ContentChecks::RunAll(rw::Resources::ContentDir());
+        for (const std::string& p : problems)
+            std::fprintf(stderr, "runeward: content: %s\n", p.c_str());
+        if (!problems.empty()) {
+            std::fprintf(stderr, "runeward: %zu content problem(s) in %s; not starting\n", problems.size(),
+                         rw::Resources::ContentDir().c_str());
+            return 3;
+        }
+    }
 
     if (!opts.gallery.empty()) {
         opts.headless = true;

@@ -1,6 +1,10 @@
-// Checks the master tables the game ships: prints every problem and exits non-zero when there
-// is one. Usage: runeward_content_check [CONTENT_DIR]  (default: the game's content directory)
+// Checks every content folder the game reads (master tables, stage maps, enemy templates, town
+// maps): the types and ranges of every field, then what the game assumes of the master tables.
+// Prints every problem and exits non-zero when there is one.
+// Usage: content_check [CONTENT_DIR]  (default: the game's content directory)
 #include "core/master/ContentCheck.h"
+#include "game/GameRegistry.h"
+#include "platform/ContentChecks.h"
 #include "platform/Resources.h"
 
 #include <cstdio>
@@ -9,14 +13,17 @@
 int main(int argc, char** argv) {
     std::string content = argc > 1 ? argv[1] : rw::Resources::ContentDir();
     if (!content.empty() && content.back() == '/') content.pop_back();
-    std::string dir = content + "/master";
-    std::vector<std::string> problems = rw::ContentCheck::CheckDirectory(dir);
+    rw::RegisterGame(); // each module registers the checks of the folders it reads
+    std::vector<std::string> problems = rw::ContentChecks::RunAll(content);
+    std::vector<std::string> ignored; // load failures are reported by RunAll already
+    for (std::string& p : rw::ContentCheck::Check(rw::ContentCheck::Load(content + "/master", ignored)))
+        problems.push_back(std::move(p));
     for (const std::string& p : problems)
         std::printf("%s\n", p.c_str());
     if (!problems.empty()) {
-        std::printf("content check: %zu problem(s) in %s\n", problems.size(), dir.c_str());
+        std::printf("content check: %zu problem(s) in %s\n", problems.size(), content.c_str());
         return 1;
     }
-    std::printf("content check: %s is sound\n", dir.c_str());
+    std::printf("content check: %s is sound\n", content.c_str());
     return 0;
 }

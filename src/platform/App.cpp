@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
+#include "platform/StopSignals.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
 #include "platform/WindowPlacement.h"
@@ -400,8 +401,11 @@ int App::Run() {
     Impl& m = *impl_;
     if (!m.ok) return 1;
     if (opts_.headless) {
-        while (!Device::QuitRequested())
+        StopSignals::Install();
+        Log::Info("App: headless run; SIGTERM or SIGINT stops it");
+        while (!Device::QuitRequested() && !StopSignals::Received())
             Step(kHeadlessFrame);
+        if (int sig = StopSignals::Received()) Log::Info("App: stopped by signal " + std::to_string(sig));
         return 0;
     }
     const Uint64 freq = SDL_GetPerformanceFrequency();

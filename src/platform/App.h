@@ -28,6 +28,8 @@ struct AppOptions {
 
     // Parses the command line; returns false with a message in *error on bad flags.
     static bool Parse(int argc, char** argv, AppOptions& out, std::string* error);
+    // False with a message when --content names no directory or --script no file.
+    static bool CheckPaths(const AppOptions& o, std::string* error);
     static const char* Usage();
 };
 

@@ -1,6 +1,8 @@
 #include "platform/App.h"
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace rw {
@@ -20,6 +22,8 @@ bool ParseRect(const std::string& s, Rect& out) {
         if (i < 3 && (!(ss >> comma) || comma != ',')) return false;
     }
     if (ss >> comma) return false; // trailing text
+    for (float f : v)
+        if (!std::isfinite(f) || std::fabs(f) > 100000.f) return false;
     if (v[2] <= 0 || v[3] <= 0) return false;
     out = {v[0], v[1], v[2], v[3]};
     return true;
@@ -51,6 +55,19 @@ const char* AppOptions::Usage() {
            "  --gallery DIR        write the art gallery into DIR and exit\n"
            "  --widget-gallery     start in the widget gallery\n"
            "  --help               show this text\n";
+}
+
+bool AppOptions::CheckPaths(const AppOptions& o, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string why;
+    if (!o.contentDir.empty() && !fs::is_directory(o.contentDir, ec))
+        why = "--content " + o.contentDir + ": no such directory";
+    else if (!o.script.empty() && !fs::is_regular_file(o.script, ec))
+        why = "--script " + o.script + ": no such file";
+    if (why.empty()) return true;
+    if (error) *error = why;
+    return false;
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string* error) {

@@ -264,64 +264,61 @@ bool Harness::UntilButton(const std::string& name, float maxSeconds) {
     return true;
 }
 
-bool Harness::RunLine(const std::string& raw) {
+bool Harness::ParseLine(const std::string& raw, ScriptLine& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     line = Trim(line);
+    out = ScriptLine{};
     if (line.empty()) return true;
     size_t sp = line.find_first_of(" \t");
-    std::string cmd = line.substr(0, sp);
-    std::string arg = sp == std::string::npos ? "" : Trim(line.substr(sp));
-    auto needArg = [&]() {
-        if (!arg.empty()) return true;
-        error_ = cmd + " needs an argument";
-        return false;
-    };
+    out.command = line.substr(0, sp);
+    out.arg = sp == std::string::npos ? "" : Trim(line.substr(sp));
+    const std::string& cmd = out.command;
     if (cmd == "wait") {
-        float s = 0;
-        if (!ParseFloat(arg, s)) {
-            error_ = "wait needs seconds, not '" + arg + "'";
-            return false;
-        }
-        return Wait(s);
+        if (!ParseFloat(out.arg, out.seconds)) return fail("wait needs seconds, not '" + out.arg + "'");
+        return true;
     }
     if (cmd == "frames") {
-        int n = 0;
-        if (!ParseInt(arg, n) || n < 0) {
-            error_ = "frames needs a count, not '" + arg + "'";
-            return false;
-        }
-        return Frames(n);
+        if (!ParseInt(out.arg, out.count) || out.count < 0)
+            return fail("frames needs a count, not '" + out.arg + "'");
+        return true;
     }
-    if (cmd == "click") return needArg() && Click(arg);
-    if (cmd == "down") return needArg() && Down(arg);
-    if (cmd == "up") return needArg() && Up(arg);
-    if (cmd == "key") return needArg() && Key(arg);
-    if (cmd == "key-down") return needArg() && KeyDown(arg);
-    if (cmd == "key-up") return needArg() && KeyUp(arg);
-    if (cmd == "shot") return needArg() && Shot(arg);
-    if (cmd == "dump") return needArg() && Dump(arg);
-    if (cmd == "expect-scene") return needArg() && ExpectScene(arg);
-    if (cmd == "until-scene") {
-        size_t s2 = arg.find_last_of(" \t");
-        float secs = 0;
-        if (s2 == std::string::npos || !ParseFloat(arg.substr(s2 + 1), secs) || secs < 0) {
-            error_ = "until-scene needs a scene name and seconds";
-            return false;
-        }
-        return UntilScene(Trim(arg.substr(0, s2)), secs);
+    if (cmd == "until-scene" || cmd == "until-button") {
+        size_t s2 = out.arg.find_last_of(" \t");
+        if (s2 == std::string::npos || !ParseFloat(out.arg.substr(s2 + 1), out.seconds) || out.seconds < 0)
+            return fail(cmd + (cmd == "until-scene" ? " needs a scene name and seconds"
+                                                    : " needs a button name and seconds"));
+        out.arg = Trim(out.arg.substr(0, s2));
+        return true;
     }
-    if (cmd == "until-button") {
-        size_t s2 = arg.find_last_of(" \t");
-        float secs = 0;
-        if (s2 == std::string::npos || !ParseFloat(arg.substr(s2 + 1), secs) || secs < 0) {
-            error_ = "until-button needs a button name and seconds";
-            return false;
-        }
-        return UntilButton(Trim(arg.substr(0, s2)), secs);
-    }
-    error_ = "unknown command '" + cmd + "'";
-    return false;
+    for (const char* named :
+         {"click", "down", "up", "key", "key-down", "key-up", "shot", "dump", "expect-scene"})
+        if (cmd == named) return !out.arg.empty() || fail(cmd + " needs an argument");
+    return fail("unknown command '" + cmd + "'");
+}
+
+bool Harness::RunLine(const std::string& raw) {
+    ScriptLine l;
+    if (!ParseLine(raw, l, &error_)) return false;
+    const std::string& cmd = l.command;
+    if (cmd.empty()) return true;
+    if (cmd == "wait") return Wait(l.seconds);
+    if (cmd == "frames") return Frames(l.count);
+    if (cmd == "click") return Click(l.arg);
+    if (cmd == "down") return Down(l.arg);
+    if (cmd == "up") return Up(l.arg);
+    if (cmd == "key") return Key(l.arg);
+    if (cmd == "key-down") return KeyDown(l.arg);
+    if (cmd == "key-up") return KeyUp(l.arg);
+    if (cmd == "shot") return Shot(l.arg);
+    if (cmd == "dump") return Dump(l.arg);
+    if (cmd == "expect-scene") return ExpectScene(l.arg);
+    if (cmd == "until-scene") return UntilScene(l.arg, l.seconds);
+    return UntilButton(l.arg, l.seconds);
 }
 
 bool Harness::RunScript(const std::string& path) {

@@ -44,6 +44,15 @@ public:
     std::vector<std::string> ActiveButtonNames() const;
     static constexpr float kFrameTime = 1.f / 60.f;
 
+    // One script line taken apart: the command ("" for blank and comment lines), its name
+    // argument, and the seconds or frame count of the commands that take one.
+    struct ScriptLine {
+        std::string command, arg;
+        float seconds = 0.f;
+        int count = 0;
+    };
+    // Parses without running; false with the reason in *error for a malformed line.
+    static bool ParseLine(const std::string& line, ScriptLine& out, std::string* error);
     // Runs one script line ("click Start"); "" and comments succeed.
     bool RunLine(const std::string& line);
     // Runs a whole script file; on failure error() names the line number and text.

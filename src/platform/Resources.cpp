@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 #include "platform/GameObject.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include <SDL.h>
@@ -184,12 +185,13 @@ const nlohmann::ordered_json* Resources::LoadJson(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        slot = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(ss.str()));
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: broken JSON in " + file + ": " + e.what());
-        slot.reset();
+    auto doc = ParseJsonBounded(ss.str());
+    if (doc.is_discarded()) {
+        Log::Error("Resources: cannot parse broken JSON (or nested deeper than " +
+                   std::to_string(kMaxJsonDepth) + ") in " + file);
+        return nullptr;
     }
+    slot = std::make_unique<nlohmann::ordered_json>(std::move(doc));
     return slot.get();
 }
 

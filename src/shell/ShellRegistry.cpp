@@ -1,9 +1,11 @@
 #include "shell/ShellRegistry.h"
 #include "ads/AdManager.h"
 #include "ads/MovieAdManager.h"
+#include "core/master/ContentCheck.h"
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/App.h"
+#include "platform/ContentChecks.h"
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
@@ -69,6 +71,10 @@ void RegisterShell() {
     });
     SceneManager::Register("TitleScene", BuildTitleScene);
     App::AddDumpProvider(DumpState);
+    // Types and ranges of every master table, at start (content_check adds the cross-checks).
+    ContentChecks::Register("master", [](const std::string& dir, std::vector<std::string>& problems) {
+        ContentCheck::Load(dir + "/master", problems);
+    });
 }
 
 } // namespace rw

@@ -1,6 +1,7 @@
 #include "stage/StageTemplates.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Resources.h"
@@ -8,7 +9,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "stage/StageJson.h"
 #include "stage/effects/CoinEffect.h"
 #include "stage/effects/DamageText.h"
 #include "stage/effects/DropItemEffect.h"
@@ -40,7 +40,7 @@ Vec2 FrameSize(const std::shared_ptr<AnimationSet>& set, const char* state, Vec2
 GameObject* StageTemplates::BuildEnemy(Scene& s, const std::string& path, GameObject* parent) {
     const Json* j = Resources::LoadJson(path);
     if (!j || !j->is_object()) return nullptr;
-    int id = j->value("enemyId", 1);
+    int id = json::Int(*j, "enemyId", 1);
     GameObject* go = s.Create(path.substr(path.rfind('/') + 1), parent);
     go->tag = Enemy::kTag;
     auto* sr = go->AddComponent<SpriteRenderer>();
@@ -55,11 +55,11 @@ GameObject* StageTemplates::BuildEnemy(Scene& s, const std::string& path, GameOb
                                     Vec2{0.f, size.y * 0.4f});
     auto* e = go->AddComponent<Enemy>();
     e->enemyId = id;
-    e->enemyAttackTime = j->value("enemyAttackTime", 1.f);
-    e->initEnemyAttackMaxTime = j->value("initEnemyAttackMaxTime", 1.4f);
-    e->enemyAttackPatterns = JsonInts(*j, "enemyAttackPatterns");
-    e->dropItemNos = JsonInts(*j, "dropItemNos");
-    e->dropItemWeightTable = JsonInts(*j, "dropItemWeightTable");
+    e->enemyAttackTime = json::Number(*j, "enemyAttackTime", 1.f);
+    e->initEnemyAttackMaxTime = json::Number(*j, "initEnemyAttackMaxTime", 1.4f);
+    e->enemyAttackPatterns = json::Ints(*j, "enemyAttackPatterns");
+    e->dropItemNos = json::Ints(*j, "dropItemNos");
+    e->dropItemWeightTable = json::Ints(*j, "dropItemWeightTable");
     if (e->enemyAttackPatterns.empty()) {
         Log::Warn("EnemyObjects: " + path + " has no attack list; it attacks plainly");
         e->enemyAttackPatterns = {0};
@@ -70,7 +70,7 @@ GameObject* StageTemplates::BuildEnemy(Scene& s, const std::string& path, GameOb
 GameObject* StageTemplates::BuildItemBox(Scene& s, const std::string& path, GameObject* parent) {
     const Json* j = Resources::LoadJson(path);
     if (!j || !j->is_object()) return nullptr;
-    int type = j->value("itemBoxType", 1);
+    int type = json::Int(*j, "itemBoxType", 1);
     GameObject* go = s.Create(path.substr(path.rfind('/') + 1), parent);
     auto* sr = go->AddComponent<SpriteRenderer>();
     std::string n = std::to_string(std::clamp(type, 1, 3));

@@ -59,6 +59,22 @@ TEST_F(LayoutTest, AMapWithoutSettingsKeepsTheDefaults) {
     EXPECT_FLOAT_EQ(stage()->stageAreaMax, 10.f);
 }
 
+// Wrong types and numbers no float converts from never stop the builder: each field keeps its
+// default (the start-up content check reports such files before any scene is built).
+TEST_F(LayoutTest, AMapWithWrongTypesAndHugeNumbersKeepsTheDefaults) {
+    EnterStage(1);
+    const auto map = nlohmann::ordered_json::parse(R"({
+        "biome": 5, "groundY": "low",
+        "stageData": {"stageWaveMax": 1e300, "areaMin": "far", "areaMax": 1e300},
+        "slots": [7, {"x": "a", "y": 1e300, "createTypeNos": [1e300, "x", 0], "clearFlg": 1}],
+        "warp": {"x": [], "waveNos": 3},
+        "bossTrigger": {"bossBGMNo": -1e300}})");
+    StageMapBuilder::BuildFromJson(Scene::Current(), "Broken", map, stage()->stageParent);
+    EXPECT_EQ(stage()->stageWaveMax, 1);
+    EXPECT_FLOAT_EQ(stage()->stageAreaMin, -3.f);
+    EXPECT_FLOAT_EQ(stage()->stageAreaMax, 10.f);
+}
+
 TEST_F(LayoutTest, TheExitReactsOnlyOnce) {
     EnterStage(1);
     auto* warp = Scene::Current().FindObjectOfType<WarpObject>();

@@ -1,9 +1,13 @@
 #include "core/master/MasterLoader.h"
 
 #include "core/master/MasterFields.h"
+#include "platform/JsonFields.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,31 +16,26 @@ namespace rw {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// Each reader leaves out untouched and returns false when v has another type or a number
+// outside the member's range (no float-to-int conversion is ever undefined).
 bool ReadValue(const Json& v, int& out) {
-    if (v.is_number_integer()) {
-        out = v.get<int>();
-        return true;
-    }
-    if (v.is_number_float()) { // 3.0 is accepted, 3.5 is not
-        double d = v.get<double>();
-        if (d != double(int(d))) return false;
-        out = int(d);
-        return true;
-    }
-    return false;
+    return json::ToInt(v, out); // 3.0 is accepted, 3.5 is not
 }
 bool ReadValue(const Json& v, float& out) {
     if (!v.is_number()) return false;
-    out = v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
 }
 bool ReadValue(const Json& v, bool& out) {
+    int n = -1;
     if (v.is_boolean()) {
         out = v.get<bool>();
         return true;
     }
-    if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1)) {
-        out = v.get<int>() == 1;
+    if (v.is_number_integer() && json::ToInt(v, n) && (n == 0 || n == 1)) {
+        out = n == 1;
         return true;
     }
     return false;
@@ -45,6 +44,24 @@ bool ReadValue(const Json& v, std::string& out) {
     if (!v.is_string()) return false;
     out = v.get<std::string>();
     return true;
+}
+
+const char* Expected(const int&) {
+    return "an integer in int range";
+}
+const char* Expected(const float&) {
+    return "a number in float range";
+}
+const char* Expected(const bool&) {
+    return "true, false, 0 or 1";
+}
+const char* Expected(const std::string&) {
+    return "a text";
+}
+
+std::string Shown(const Json& v) {
+    std::string s = v.dump();
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
 template <class Row> bool ParseRow(const Json& j, Row& row, std::string& error) {
@@ -60,7 +77,8 @@ template <class Row> bool ParseRow(const Json& j, Row& row, std::string& error) 
             error = std::string("missing field \"") + name + "\"";
             ok = false;
         } else if (!ReadValue(*it, member)) {
-            error = std::string("field \"") + name + "\" has the wrong type";
+            error = std::string("field \"") + name + "\" has the wrong type: expected " + Expected(member) +
+                    ", found " + Shown(*it);
             ok = false;
         }
     });
@@ -130,9 +148,9 @@ bool MasterLoader::ReadJson(const std::string& path, Json& json, std::string& er
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    json = Json::parse(ss.str(), nullptr, false);
+    json = ParseJsonBounded(ss.str());
     if (json.is_discarded()) {
-        error = "not valid JSON";
+        error = "not valid JSON (or nested deeper than " + std::to_string(kMaxJsonDepth) + ")";
         return false;
     }
     return true;

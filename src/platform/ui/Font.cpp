@@ -38,9 +38,23 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Whether SDL_ttf can draw with the file (fontconfig also lists bitmap and Type 1 fonts).
+bool Usable(const std::string& file) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), 16);
+    if (!f) return false;
+    TTF_CloseFont(f);
+    return true;
+}
+
+constexpr const char* kInstallHint = "on Debian: apt-get install fonts-mplus";
+
+// The game's typeface when installed, else the first font fontconfig ranks next that SDL_ttf
+// can open; each outcome other than the wanted one says so once.
 std::string Resolve(bool bold) {
     if (!FcInit()) {
-        Log::Error("fontconfig could not start; texts are not drawn");
+        Log::Error(std::string("fontconfig could not start; looked for \"") + Font::kFamily + "\" (" +
+                   kInstallHint + "); texts are not drawn");
         return {};
     }
     FcPattern* pat = FcPatternCreate();
@@ -49,24 +63,28 @@ std::string Resolve(bool bold) {
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
     std::string file, family;
-    if (match) {
-        FcChar8* f = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f)
+    if (FcFontSet* set = FcFontSort(nullptr, pat, FcTrue, nullptr, &res)) {
+        for (int i = 0; i < set->nfont && file.empty(); ++i) {
+            FcChar8* f = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &f) != FcResultMatch || !f) continue;
+            if (!Usable(reinterpret_cast<char*>(f))) continue;
             file = reinterpret_cast<char*>(f);
-        FcChar8* fam = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam)
-            family = reinterpret_cast<char*>(fam);
-        FcPatternDestroy(match);
+            FcChar8* fam = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch && fam)
+                family = reinterpret_cast<char*>(fam);
+        }
+        FcFontSetDestroy(set);
     }
     FcPatternDestroy(pat);
     if (file.empty()) {
-        Log::Error("no font found through fontconfig; texts are not drawn");
+        Log::Error(std::string("no usable font: looked for \"") + Font::kFamily +
+                   "\" and any font fontconfig offers (" + kInstallHint + "); texts are not drawn");
         return {};
     }
     if (Lower(family) != Lower(Font::kFamily))
-        Log::WarnOnce(std::string("font \"") + Font::kFamily + "\" not installed; texts use " + family);
+        Log::WarnOnce(std::string("font \"") + Font::kFamily + "\" not installed (" + kInstallHint +
+                      "); texts use " + family + " (" + file + ")");
     return file;
 }
 

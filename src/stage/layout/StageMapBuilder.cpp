@@ -1,11 +1,11 @@
 #include "stage/layout/StageMapBuilder.h"
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
-#include "stage/StageJson.h"
 #include "stage/effects/BackGroundScroll.h"
 #include "stage/layout/BossAppearObject.h"
 #include "stage/layout/StageBackObjects.h"
@@ -21,11 +21,6 @@ namespace rw {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-float Num(const Json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
 
 // One parallax layer tiled over the whole area (plus the share the layer drifts behind).
 void AddLayer(Scene& scene, GameObject* parent, const std::string& sprite, float speed, int order, float y,
@@ -59,12 +54,12 @@ GameObject* StageMapBuilder::BuildFromJson(Scene& scene, const std::string& name
     GameObject* root = scene.Create(name, parent);
     auto* data = root->AddComponent<StageData>();
     if (auto it = map.find("stageData"); it != map.end() && it->is_object()) {
-        data->stageWaveMax = int(Num(*it, "stageWaveMax", 1.f));
-        data->areaMin = Num(*it, "areaMin", -3.f);
-        data->areaMax = Num(*it, "areaMax", 10.f);
+        data->stageWaveMax = json::Int(*it, "stageWaveMax", 1);
+        data->areaMin = json::Number(*it, "areaMin", -3.f);
+        data->areaMax = json::Number(*it, "areaMax", 10.f);
     }
-    const float groundY = Num(map, "groundY", -2.f);
-    const std::string biome = map.value("biome", std::string("Meadow"));
+    const float groundY = json::Number(map, "groundY", -2.f);
+    const std::string biome = json::Text(map, "biome", "Meadow");
 
     // Background: far to near, then the ground the fighters stand on. The ground group
     // follows the interface marker's height (a no-op on the reference screen shape).
@@ -87,16 +82,16 @@ GameObject* StageMapBuilder::BuildFromJson(Scene& scene, const std::string& name
         int i = 0;
         for (auto& s : *it) {
             GameObject* slotObj = scene.Create("Slot" + std::to_string(i++), gen);
-            slotObj->transform.localPosition = {Num(s, "x", 0.f), Num(s, "y", groundY)};
+            slotObj->transform.localPosition = {json::Number(s, "x", 0.f), json::Number(s, "y", groundY)};
             auto* slot = slotObj->AddComponent<StageCreateData>();
-            slot->createTypeNos = JsonInts(s, "createTypeNos");
-            slot->createTypeWeightTable = JsonInts(s, "createTypeWeightTable");
-            slot->choiceNos1 = JsonInts(s, "choiceNos1");
-            slot->choiceWeightTable1 = JsonInts(s, "choiceWeightTable1");
-            slot->choiceNos2 = JsonInts(s, "choiceNos2");
-            slot->choiceWeightTable2 = JsonInts(s, "choiceWeightTable2");
-            slot->clearFlg = s.value("clearFlg", false);
-            slot->bossFlg = s.value("bossFlg", false);
+            slot->createTypeNos = json::Ints(s, "createTypeNos");
+            slot->createTypeWeightTable = json::Ints(s, "createTypeWeightTable");
+            slot->choiceNos1 = json::Ints(s, "choiceNos1");
+            slot->choiceWeightTable1 = json::Ints(s, "choiceWeightTable1");
+            slot->choiceNos2 = json::Ints(s, "choiceNos2");
+            slot->choiceWeightTable2 = json::Ints(s, "choiceWeightTable2");
+            slot->clearFlg = json::Flag(s, "clearFlg", false);
+            slot->bossFlg = json::Flag(s, "bossFlg", false);
             controller->stageCreateDatas.push_back(slot);
         }
     }
@@ -104,17 +99,17 @@ GameObject* StageMapBuilder::BuildFromJson(Scene& scene, const std::string& name
     // Exit or boss trigger: tall sensors across the walking line.
     if (auto it = map.find("warp"); it != map.end() && it->is_object()) {
         GameObject* warp = scene.Create("WarpObject", root);
-        warp->transform.localPosition = {Num(*it, "x", data->areaMax - 3.f), groundY};
+        warp->transform.localPosition = {json::Number(*it, "x", data->areaMax - 3.f), groundY};
         warp->AddComponent<BoxCollider2D>(Vec2{0.6f, 4.f}, Vec2{0.f, 2.f}, true);
         auto* w = warp->AddComponent<WarpObject>();
-        w->waveNos = JsonInts(*it, "waveNos");
-        w->waveWeightTable = JsonInts(*it, "waveWeightTable");
+        w->waveNos = json::Ints(*it, "waveNos");
+        w->waveWeightTable = json::Ints(*it, "waveWeightTable");
     }
     if (auto it = map.find("bossTrigger"); it != map.end() && it->is_object()) {
         GameObject* trig = scene.Create("BossAppearObject", root);
-        trig->transform.localPosition = {Num(*it, "x", 0.f), groundY};
+        trig->transform.localPosition = {json::Number(*it, "x", 0.f), groundY};
         trig->AddComponent<BoxCollider2D>(Vec2{0.6f, 4.f}, Vec2{0.f, 2.f}, true);
-        trig->AddComponent<BossAppearObject>()->bossBGMNo = int(Num(*it, "bossBGMNo", 3.f));
+        trig->AddComponent<BossAppearObject>()->bossBGMNo = json::Int(*it, "bossBGMNo", 3);
     }
 
     // The map's own set-up, before any object of the scene starts.
