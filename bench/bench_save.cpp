@@ -1,9 +1,9 @@
 // Save() of a full store next to its floor: the JSON dump of the store plus AES-128-CBC and
 // Base64 of those bytes. Save() is timed on disk (two fsyncs) and on tmpfs, where the fsyncs
 // cost nothing, so the share of the flushes shows. Ratios to the floor are the last lines.
+#include "core/rules/InventoryRules.h"
 #include "core/save/CollectionData.h"
 #include "core/save/Crypt.h"
-#include "core/save/InventoryRules.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
