@@ -157,19 +157,24 @@ void HomeSceneManager::Update() {
     PlayerKeys();
 }
 
-// Desktop keys: arrows or A / D walk through the dash handlers; Escape closes the open window.
+// Desktop and controller keys. With no window open: arrows, A / D, the d-pad or the stick walk
+// and Enter / Up / A talk. Any open window (the talk too) leaves those keys to the focus
+// navigator; Escape / Backspace / B close the top window.
 void HomeSceneManager::PlayerKeys() {
-    const bool left = Input::GetKey("Left") || Input::GetKey("A");
-    const bool right = Input::GetKey("Right") || Input::GetKey("D");
+    const bool free = !isShowWindow;
+    auto held = [](const char* key1, const char* key2, const char* pad1, const char* pad2) {
+        return Input::GetKey(key1) || Input::GetKey(key2) || Input::GetButton(pad1) || Input::GetButton(pad2);
+    };
+    const bool left = free && held("Left", "A", "dpleft", "stickleft");
+    const bool right = free && held("Right", "D", "dpright", "stickright");
     if (left && !keyLeft_) OnLeftDownDashButton();
     if (!left && keyLeft_) OnLeftUpDashButton();
     if (right && !keyRight_) OnRightDownDashButton();
     if (!right && keyRight_) OnRightUpDashButton();
     keyLeft_ = left;
     keyRight_ = right;
-    if (Input::GetKeyDown("Return") || Input::GetKeyDown("Up")) {
-        if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
-    }
+    const bool talkKey = Input::GetKeyDown("Return") || Input::GetKeyDown("Up") || Input::GetButtonDown("a");
+    if (free && talkKey && talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     if (Input::BackKeyDown()) {
         if (itemInfoModal && itemInfoModal->isShowModalWindow)
             itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
@@ -181,6 +186,8 @@ void HomeSceneManager::PlayerKeys() {
             OnHideMenuWindow();
         else if (townMovePanel && townMovePanel->activeSelf())
             OnHideTownMoveWindow();
+        else if (talkWindow && talkWindow->activeSelf() && !isOpening)
+            CloseTalk();
         else
             for (GameObject* p : {shopPanel, itemBoxPanel, rumorShopPanel, collectionPanel, resetShopPanel})
                 if (p && p->activeSelf()) HideShopPanel(p);

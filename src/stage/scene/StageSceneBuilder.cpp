@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -298,7 +299,10 @@ void StageSceneBuilder::Build(Scene& s) {
     GameObject* ctl = s.Create("StageSceneManager");
     ctl->tag = StageSceneManager::kTag;
     auto* m = ctl->AddComponent<StageSceneManager>();
-    ctl->AddComponent<StageInput>();
+    auto* input = ctl->AddComponent<StageInput>();
+    // The battle keys rule while no window is open.
+    auto* focus = ctl->AddComponent<ui::FocusPolicy>();
+    focus->idle = [input] { return !input->WindowOpen(); };
 
     BuildWorld(s, m);
 
