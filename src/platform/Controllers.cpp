@@ -24,9 +24,12 @@ Pads& pads() {
 
 void SetDirection(int& state, float v, const char* neg, const char* pos) {
     int want = state;
-    if (v <= -Controllers::kStickPress) want = -1;
-    else if (v >= Controllers::kStickPress) want = 1;
-    else if (std::abs(v) < Controllers::kStickRelease) want = 0;
+    if (v <= -Controllers::kStickPress)
+        want = -1;
+    else if (v >= Controllers::kStickPress)
+        want = 1;
+    else if (std::abs(v) < Controllers::kStickRelease)
+        want = 0;
     if (want == state) return;
     if (state < 0) Input::ReleaseButton(neg);
     if (state > 0) Input::ReleaseButton(pos);

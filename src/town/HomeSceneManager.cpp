@@ -18,18 +18,18 @@
 #include "stage/effects/CameraScript.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
+#include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
 #include "town/inventory/ItemContents.h"
+#include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
-#include "town/status/StatusWindow.h"
-#include "town/collection/CollectionWindow.h"
-#include "town/itembox/ItemBoxWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/status/StatusWindow.h"
 
 #include <cstdio>
 

@@ -268,7 +268,8 @@ void Move(ButtonBase* focus, Dir d, FocusPolicy* policy) {
     }
     const bool vertical = d == Dir::Up || d == Dir::Down;
     ScrollRect* sr = vertical ? ScrollFor(focus) : nullptr;
-    bool canScroll = sr && (d == Dir::Up ? sr->scrollPosition() > 0.5f : sr->scrollPosition() < sr->maxScroll() - 0.5f);
+    bool canScroll =
+        sr && (d == Dir::Up ? sr->scrollPosition() > 0.5f : sr->scrollPosition() < sr->maxScroll() - 0.5f);
     if (canScroll) {
         sr->ScrollBy(d == Dir::Up ? -kScrollStep : kScrollStep);
         return;

@@ -52,8 +52,9 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
                Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
-    ui::FocusSafeChoice(MakeButton(frame, "ItemInfoModalNoButton", Place{{130, 30}, {220, 72}, Anchor::Bottom},
-                                   Word("MenuWord028"), [w] { w->OnItemInfoModalNoButton(); }));
+    ui::FocusSafeChoice(MakeButton(frame, "ItemInfoModalNoButton",
+                                   Place{{130, 30}, {220, 72}, Anchor::Bottom}, Word("MenuWord028"),
+                                   [w] { w->OnItemInfoModalNoButton(); }));
     panel->SetActive(false);
     return w;
 }
