@@ -2,13 +2,14 @@
 #include "map/MapSceneManager.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
+#include "shell/GameKeys.h"
 
 namespace rw {
 
 namespace {
-bool AnyDown(std::initializer_list<const char*> keys, std::initializer_list<const char*> pads) {
-    for (const char* k : keys)
-        if (Input::GetKeyDown(k)) return true;
+bool AnyDown(const char* action, std::initializer_list<const char*> pads) {
+    if (KeyBindings::Down(action)) return true;
     for (const char* p : pads)
         if (Input::GetButtonDown(p)) return true;
     return false;
@@ -19,11 +20,11 @@ void MapInput::Update() {
     auto* m = gameObject()->GetComponent<MapSceneManager>();
     if (!m || m->isShowWindow || m->isFade) return;
     // Keys the focus navigator took this frame no longer read as pressed here.
-    if (AnyDown({"Left", "A"}, {"dpleft", "stickleft"})) m->OnMapMovePageCursorButton(0);
-    if (AnyDown({"Right", "D"}, {"dpright", "stickright"})) m->OnMapMovePageCursorButton(1);
-    if (AnyDown({"PageUp"}, {"leftshoulder"})) m->OnMapMoveLargePageCursorButton(0);
-    if (AnyDown({"PageDown"}, {"rightshoulder"})) m->OnMapMoveLargePageCursorButton(1);
-    if (AnyDown({"Return", "Keypad Enter", "Space"}, {"a"}))
+    if (AnyDown(GameKeys::kMapPrevious, {"dpleft", "stickleft"})) m->OnMapMovePageCursorButton(0);
+    if (AnyDown(GameKeys::kMapNext, {"dpright", "stickright"})) m->OnMapMovePageCursorButton(1);
+    if (AnyDown(GameKeys::kMapPreviousFive, {"leftshoulder"})) m->OnMapMoveLargePageCursorButton(0);
+    if (AnyDown(GameKeys::kMapNextFive, {"rightshoulder"})) m->OnMapMoveLargePageCursorButton(1);
+    if (AnyDown(GameKeys::kMapGo, {"a"}))
         m->OnMapMoveDoneButton();
     else if (Input::BackKeyDown())
         m->OnTownReturnButton();

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Tweens.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/FadeManager.h"
+#include "shell/GameKeys.h"
 #include "stage/effects/CameraScript.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
@@ -157,23 +159,23 @@ void HomeSceneManager::Update() {
     PlayerKeys();
 }
 
-// Desktop and controller keys. With no window open: arrows, A / D, the d-pad or the stick walk
-// and Enter / Up / A talk. Any open window (the talk too) leaves those keys to the focus
-// navigator; Escape / Backspace / B close the top window.
+// Desktop and controller keys (the player's bindings, arrows or A / D and Enter / Up by
+// default). With no window open they walk and talk, as do the d-pad or the stick and A; any
+// open window (the talk too) leaves those keys to the focus navigator. Escape / Backspace / B
+// close the top window.
 void HomeSceneManager::PlayerKeys() {
     const bool free = !isShowWindow;
-    auto held = [](const char* key1, const char* key2, const char* pad1, const char* pad2) {
-        return Input::GetKey(key1) || Input::GetKey(key2) || Input::GetButton(pad1) || Input::GetButton(pad2);
-    };
-    const bool left = free && held("Left", "A", "dpleft", "stickleft");
-    const bool right = free && held("Right", "D", "dpright", "stickright");
+    const bool left = free && (KeyBindings::Held(GameKeys::kWalkLeft) || Input::GetButton("dpleft") ||
+                               Input::GetButton("stickleft"));
+    const bool right = free && (KeyBindings::Held(GameKeys::kWalkRight) || Input::GetButton("dpright") ||
+                                Input::GetButton("stickright"));
     if (left && !keyLeft_) OnLeftDownDashButton();
     if (!left && keyLeft_) OnLeftUpDashButton();
     if (right && !keyRight_) OnRightDownDashButton();
     if (!right && keyRight_) OnRightUpDashButton();
     keyLeft_ = left;
     keyRight_ = right;
-    const bool talkKey = Input::GetKeyDown("Return") || Input::GetKeyDown("Up") || Input::GetButtonDown("a");
+    const bool talkKey = KeyBindings::Down(GameKeys::kTalk) || Input::GetButtonDown("a");
     if (free && talkKey && talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     if (Input::BackKeyDown()) {
         if (itemInfoModal && itemInfoModal->isShowModalWindow)
