@@ -1,5 +1,6 @@
 #include "platform/Harness.h"
 #include "platform/Ads.h"
+#include "platform/Controllers.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -9,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/ui/ButtonBase.h"
+#include "platform/ui/FocusNavigator.h"
 #include <SDL.h>
 #include <charconv>
 #include <cmath>
@@ -32,6 +34,8 @@ void ResetEngineState() {
     Scheduler::Clear();
     Time::Reset();
     Input::Reset();
+    Controllers::DetachVirtual();
+    ui::FocusNavigator::Reset();
     Device::Reset();
     // A fresh ad provider of the same kind: its load clock must not carry over between runs.
     ads::SetProvider(ads::MakeProvider(ads::Provider().name()));
@@ -197,6 +201,34 @@ bool Harness::Key(const std::string& name) {
     return KeyDown(name) && KeyUp(name);
 }
 
+bool Harness::PadDown(const std::string& name) {
+    if (!Controllers::KnownButton(name)) {
+        error_ = "unknown controller button '" + name + "'";
+        return false;
+    }
+    if (!Controllers::PressVirtual(name)) {
+        error_ = "the virtual controller cannot press '" + name + "'";
+        return false;
+    }
+    return Frames(1);
+}
+
+bool Harness::PadUp(const std::string& name) {
+    if (!Controllers::KnownButton(name)) {
+        error_ = "unknown controller button '" + name + "'";
+        return false;
+    }
+    if (!Controllers::ReleaseVirtual(name)) {
+        error_ = "the virtual controller cannot release '" + name + "'";
+        return false;
+    }
+    return Frames(1);
+}
+
+bool Harness::Pad(const std::string& name) {
+    return PadDown(name) && PadUp(name);
+}
+
 bool Harness::Shot(const std::string& path) {
     if (!app_->SaveScreenshot(path)) {
         error_ = "cannot write screenshot '" + path + "'";
@@ -295,8 +327,8 @@ bool Harness::ParseLine(const std::string& raw, ScriptLine& out, std::string* er
         out.arg = Trim(out.arg.substr(0, s2));
         return true;
     }
-    for (const char* named :
-         {"click", "down", "up", "key", "key-down", "key-up", "shot", "dump", "expect-scene"})
+    for (const char* named : {"click", "down", "up", "key", "key-down", "key-up", "pad", "pad-down", "pad-up",
+                              "shot", "dump", "expect-scene"})
         if (cmd == named) return !out.arg.empty() || fail(cmd + " needs an argument");
     return fail("unknown command '" + cmd + "'");
 }
@@ -314,6 +346,9 @@ bool Harness::RunLine(const std::string& raw) {
     if (cmd == "key") return Key(l.arg);
     if (cmd == "key-down") return KeyDown(l.arg);
     if (cmd == "key-up") return KeyUp(l.arg);
+    if (cmd == "pad") return Pad(l.arg);
+    if (cmd == "pad-down") return PadDown(l.arg);
+    if (cmd == "pad-up") return PadUp(l.arg);
     if (cmd == "shot") return Shot(l.arg);
     if (cmd == "dump") return Dump(l.arg);
     if (cmd == "expect-scene") return ExpectScene(l.arg);
