@@ -10,6 +10,7 @@ PACKAGES=(
   libfontconfig-dev fonts-mplus
   libbox2d-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
