@@ -20,17 +20,18 @@
 #include "stage/effects/CameraScript.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
+#include "town/TownStreet.h"
+#include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
+#include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
-#include "town/status/StatusWindow.h"
-#include "town/collection/CollectionWindow.h"
-#include "town/itembox/ItemBoxWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/status/StatusWindow.h"
 
 namespace rw {
 
@@ -71,7 +72,7 @@ void BuildWorld(Scene& scene, HomeSceneManager& m) {
     GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, kStreetY}, 20);
     hero->tag = "Player";
     hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
-    hero->AddComponent<BoxCollider2D>(Vec2{0.6f, 1.4f}, Vec2{0, 0.7f});
+    hero->AddComponent<BoxCollider2D>(Vec2{TownStreet::kHeroWidth, 1.4f}, Vec2{0, 0.7f});
     m.townPlayer = hero->AddComponent<TownPlayer>();
     hero->GetComponent<Animator>()->Play("Wait");
 
@@ -220,8 +221,8 @@ void BuildTalk(GameObject* root, HomeSceneManager& m) {
               Color{0, 0, 0, 0.01f});
     m.limitPanel->SetActive(false);
 
-    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)
-                          ->gameObject();
+    GameObject* win =
+        MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)->gameObject();
     m.talkLabel =
         MakeText(win, "TalkLabel", Place{{0, 0}, {-80, -60}, Anchor::Stretch}, "", 30.f, HAlign::Left);
     m.talkPrinter = m.talkLabel->gameObject()->AddComponent<Typewriter>();
@@ -260,10 +261,11 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
     Button* optionButton = OptionWindow::BuildMenuButton(root);
 
     HoldButton(
-        root, "LeftDashButton", Place{{30, 30}, {150, 130}, Anchor::BottomLeft}, "<",
+        root, "LeftDashButton", Place{{TownStreet::kControlsLeft, 30}, {150, 130}, Anchor::BottomLeft}, "<",
         [&m] { m.OnLeftDownDashButton(); }, [&m] { m.OnLeftUpDashButton(); });
     HoldButton(
-        root, "RightDashButton", Place{{200, 30}, {150, 130}, Anchor::BottomLeft}, ">",
+        root, "RightDashButton",
+        Place{{TownStreet::kControlsRight - 150, 30}, {150, 130}, Anchor::BottomLeft}, ">",
         [&m] { m.OnRightDownDashButton(); }, [&m] { m.OnRightUpDashButton(); });
 
     BuildTalk(root, m);
