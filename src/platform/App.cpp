@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Drawable.h"
+#include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -389,27 +390,27 @@ int App::Run() {
             Step(kHeadlessFrame);
         return 0;
     }
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!Device::QuitRequested()) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    FrameLoop::Run([this, &m, freq, last = SDL_GetPerformanceCounter()]() mutable {
         m.PollEvents();
-        if (Device::QuitRequested()) break;
+        if (Device::QuitRequested()) return false;
         if (!m.focused) {
             // Paused: nothing runs until the window is back.
-            SDL_WaitEventTimeout(nullptr, 100);
+            FrameLoop::IdleWait();
             last = SDL_GetPerformanceCounter();
-            continue;
+            return true;
         }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = float(double(now - last) / double(freq));
         last = now;
         Step(dt);
-        if (!m.vsync) {
+        if (!m.vsync && !FrameLoop::HostPaced()) {
             // No vsync to pace us: keep to about 60 frames per second.
             double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
             if (spent < kHeadlessFrame) SDL_Delay(Uint32((kHeadlessFrame - spent) * 1000.0));
         }
-    }
+        return !Device::QuitRequested();
+    });
     return 0;
 }
 

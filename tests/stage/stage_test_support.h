@@ -33,7 +33,7 @@ protected:
         o.headless = true;
         o.noAudio = true;
         o.saveDir = dir_.string();
-        o.seed = 20261222;
+        o.seed = 20261223; // stage 1 opens with an enemy in reach
         o.lang = lang();
         harness = std::make_unique<Harness>(o);
         SaveData::Clear();
