@@ -18,18 +18,18 @@
 #include "stage/effects/CameraScript.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
+#include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
 #include "town/inventory/ItemContents.h"
+#include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
-#include "town/status/StatusWindow.h"
-#include "town/collection/CollectionWindow.h"
-#include "town/itembox/ItemBoxWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/status/StatusWindow.h"
 
 #include <cstdio>
 
@@ -203,8 +203,12 @@ void HomeSceneManager::UpdateCollectionCount() {
 }
 
 void HomeSceneManager::loadTownMoveButtons() {
-    for (int k = 2; k <= 4 && k <= int(townMoveButtons.size()); ++k)
-        townMoveButtons[k - 1]->SetInteractable(townLv >= k);
+    // The town the hero is in shows as the chosen one; the others open with the town level.
+    for (int k = 1; k <= int(townMoveButtons.size()); ++k) {
+        ui::Button* b = townMoveButtons[size_t(k - 1)];
+        ui::SetChosen(b, k == Gm().townNo, true);
+        if (k != Gm().townNo) b->SetInteractable(k == 1 || townLv >= k);
+    }
 }
 
 void HomeSceneManager::OnShowMenuWindow() {
@@ -269,7 +273,7 @@ void HomeSceneManager::OnHideTownMoveWindow() {
 }
 
 void HomeSceneManager::OnTownMoveButton(int moveNo) {
-    if (isOpening || isSceneFade) return;
+    if (isOpening || isSceneFade || moveNo + 1 == Gm().townNo) return; // already here
     isSceneFade = true;
     Gm().townNo = moveNo + 1;
     if (isDataSave) SaveData::Save();
