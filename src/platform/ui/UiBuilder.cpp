@@ -188,7 +188,7 @@ Button* MakeTab(GameObject* parent, const std::string& name, const Place& p, con
     return b;
 }
 
-void SetTabOn(Button* tab, bool on) {
+void SetTabOn(Button* tab, bool on, bool pressable) {
     if (!tab) return;
     const Skin& skin = Skin::Current();
     auto* img = tab->gameObject()->GetComponent<Image>();
@@ -198,7 +198,7 @@ void SetTabOn(Button* tab, bool on) {
     tab->disabledSprite = s;
     tab->disabledTint = Color::White();
     tab->disabledLabelTint = Color::White();
-    tab->SetInteractable(!on);
+    tab->SetInteractable(!on || pressable);
     // Both tab sprites are dark: the label takes the light text colour to stay readable.
     if (Text* label = LabelOf(tab)) label->color = skin.textColor;
     tab->RefreshLook(true);

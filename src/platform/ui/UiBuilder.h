@@ -85,8 +85,9 @@ Button* MakeButton(GameObject* parent, const std::string& name, const Place& p, 
                    std::function<void()> onClick = {}, float fontSize = 28.f);
 Button* MakeTab(GameObject* parent, const std::string& name, const Place& p, const std::string& label,
                 bool on, std::function<void()> onClick = {}, float fontSize = 26.f);
-// The shown tab is drawn on and cannot be pressed again.
-void SetTabOn(Button* tab, bool on);
+// The shown tab is drawn on and cannot be pressed again, unless pressable (its handler then
+// ignores the press).
+void SetTabOn(Button* tab, bool on, bool pressable = false);
 // A choice button (one of a row of values): the chosen one is drawn pushed in at full
 // strength, not in the grey of a disabled button. It cannot be pressed, unless pressable (its
 // handler then ignores the press).
