@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Tweens.h"
@@ -14,8 +15,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/CameraScript.h"
 #include "shell/FadeManager.h"
-#include "stage/effects/CameraScript.h"
+#include "shell/GameKeys.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
 #include "town/collection/CollectionWindow.h"
@@ -29,6 +31,7 @@
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/shop/WindowPop.h"
 #include "town/status/StatusWindow.h"
 
 #include <cstdio>
@@ -42,11 +45,6 @@ GameMasterManager& Gm() {
 
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
-}
-
-// The one-jump "pop" of a window rectangle back onto its own anchored position.
-void PopWindow(ui::RectTransform* rt) {
-    if (rt) tween::AnchorJump(rt, rt->anchoredPosition, 30.f, 1, 0.3f);
 }
 } // namespace
 
@@ -157,17 +155,18 @@ void HomeSceneManager::Update() {
     PlayerKeys();
 }
 
-// Desktop keys: arrows or A / D walk through the dash handlers; Escape closes the open window.
+// Desktop keys (the player's bindings, arrows or A / D by default) walk through the dash
+// handlers; Escape closes the open window.
 void HomeSceneManager::PlayerKeys() {
-    const bool left = Input::GetKey("Left") || Input::GetKey("A");
-    const bool right = Input::GetKey("Right") || Input::GetKey("D");
+    const bool left = KeyBindings::Held(GameKeys::kWalkLeft);
+    const bool right = KeyBindings::Held(GameKeys::kWalkRight);
     if (left && !keyLeft_) OnLeftDownDashButton();
     if (!left && keyLeft_) OnLeftUpDashButton();
     if (right && !keyRight_) OnRightDownDashButton();
     if (!right && keyRight_) OnRightUpDashButton();
     keyLeft_ = left;
     keyRight_ = right;
-    if (Input::GetKeyDown("Return") || Input::GetKeyDown("Up")) {
+    if (KeyBindings::Down(GameKeys::kTalk)) {
         if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     }
     if (Input::BackKeyDown()) {
@@ -261,7 +260,7 @@ void HomeSceneManager::OnShowTownMoveWindow() {
     if (isOpening || isSceneFade || isShowWindow) return;
     isShowWindow = true;
     Show(townMovePanel, true);
-    PopWindow(townMoveWindowRect);
+    WindowPop::Pop(townMoveWindowRect);
     Gm().RequestSE(1);
 }
 
@@ -294,7 +293,7 @@ void HomeSceneManager::ShowShopWindow() {
     isShowWindow = isTalkAfter = true;
     if (shopWindow) shopWindow->UpdateShopData();
     Show(shopPanel, true);
-    PopWindow(shopWindowRect);
+    WindowPop::Pop(shopWindowRect);
 }
 
 void HomeSceneManager::ShowItemBoxWindow() {

@@ -1,6 +1,6 @@
 #include "town/rumor/RumorShopWindow.h"
 
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
+#include "town/shop/WindowPop.h"
 
 namespace rw {
 
@@ -225,7 +226,7 @@ void RumorShopWindow::UpdateRumorResultLv(int lv) {
 
 void RumorShopWindow::ShowResultWindow() {
     Show(rumorResultPanel, true);
-    town::PopWindow(rumorResultWindowRect);
+    WindowPop::Pop(rumorResultWindowRect);
 }
 
 void RumorShopWindow::OnRumorInfoButton() {
