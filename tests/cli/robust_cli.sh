@@ -15,7 +15,7 @@ ok() { passed=$((passed + 1)); }
 expect_exit() {
     local code=$1 pattern=$2
     shift 2
-    timeout 60 "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
+    timeout -k 5 60 "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
     local got=$?
     if [ "$got" != "$code" ]; then
         fail "$* exited $got, expected $code: $(head -c 400 "$tmp/err")"
@@ -29,7 +29,7 @@ expect_exit() {
 # Bad flags: one line, non-zero exit.
 while IFS='|' read -r pattern args; do
     read -ra argv <<<"$args"
-    timeout 20 "$bin" --headless --save-dir "$tmp/s" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+    timeout -k 5 20 "$bin" --headless --save-dir "$tmp/s" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
     got=$?
     lines=$(wc -l <"$tmp/err")
     if [ "$got" = 0 ] || [ "$lines" != 1 ] || ! grep -q -- "$pattern" "$tmp/err"; then
