@@ -260,7 +260,7 @@ int RepeatedDir() {
     return s.heldDir;
 }
 
-void Move(ButtonBase* focus, Dir d, FocusPolicy* policy) {
+void Move(ButtonBase* focus, Dir d, FocusPolicy* screen) {
     ButtonBase* next = focus ? Neighbour(focus, d, Candidates()) : nullptr;
     if (next) {
         SetFocus(next);
@@ -274,7 +274,7 @@ void Move(ButtonBase* focus, Dir d, FocusPolicy* policy) {
         sr->ScrollBy(d == Dir::Up ? -kScrollStep : kScrollStep);
         return;
     }
-    if (d == Dir::Up && policy && policy->engaged) policy->engaged = false; // off the top row
+    if (d == Dir::Up && screen) screen->engaged = false; // off the top row
 }
 
 } // namespace
@@ -354,7 +354,8 @@ void FocusNavigator::ProcessInput() {
     }
     if (dir >= 0) {
         Consume(kDirs[dir]);
-        Move(focus, Dir(dir), policy);
+        // Off the top row of an idle screen's buttons, the keys go back to the screen.
+        Move(focus, Dir(dir), policy && policy->idle && policy->idle() ? policy : nullptr);
     } else if (confirm) {
         if (!focus) return;
         Consume(kConfirm);
