@@ -37,6 +37,7 @@ struct State {
     int heldDir = -1;     // direction held for repeats
     double heldSince = 0; // unscaled time of the last move by it
     bool repeating = false;
+    int settle = 0; // frames the automatic first choice is looked at again (layout settling)
 };
 State& st() {
     static State s;
@@ -46,6 +47,7 @@ State& st() {
 constexpr size_t kHistory = 16;
 constexpr double kRepeatDelay = 0.45, kRepeatEvery = 0.12;
 constexpr float kScrollStep = 80.f;
+constexpr int kSettleFrames = 3;
 
 struct Binding {
     std::vector<const char*> keys, pads;
@@ -207,16 +209,43 @@ ScrollRect* ScrollFor(ButtonBase* focus) {
 }
 
 void SetFocus(ButtonBase* b) {
+    st().settle = 0;
     st().focused = b ? b->weakAs(b) : Weak<ButtonBase>{};
     if (b) ScrollIntoView(b);
+}
+
+// The preferred button that has just become reachable, if any.
+ButtonBase* PreferredArrived() {
+    ButtonBase* arrived = nullptr;
+    for (FocusHint* h : FocusHint::All()) {
+        if (!h->preferred) continue;
+        auto* b = h->gameObject()->GetComponent<ButtonBase>();
+        const bool now = b && h->gameObject()->activeInHierarchy() && Reachable(b);
+        if (now && !h->reachable) arrived = b;
+        h->reachable = now;
+    }
+    return arrived;
 }
 
 // Keeps the focus on a reachable button: a window that opened over it keeps it in the
 // history; when the window closes the newest reachable entry of the history comes back.
 ButtonBase* Validate() {
     State& s = st();
+    ButtonBase* arrived = PreferredArrived();
     ButtonBase* f = s.focused.get();
-    if (f && Reachable(f)) return f;
+    if (s.settle > 0 && f && !arrived) {
+        // A window laid out after its first frame: its first button may have moved.
+        const int left = s.settle - 1;
+        if (ButtonBase* first = FirstOf(Candidates()); first && first != f) SetFocus(first);
+        s.settle = left;
+        return s.focused.get();
+    }
+    if (f && Reachable(f)) {
+        // Within the same window a preferred button that appears later wins; a closed
+        // window's focus comes back from the history instead.
+        if (arrived && arrived != f) SetFocus(arrived);
+        return s.focused.get();
+    }
     if (f && (s.history.empty() || s.history.back().get() != f)) {
         s.history.push_back(s.focused);
         if (s.history.size() > kHistory) s.history.erase(s.history.begin());
@@ -231,6 +260,7 @@ ButtonBase* Validate() {
     }
     ButtonBase* first = FirstOf(Candidates());
     SetFocus(first);
+    s.settle = kSettleFrames;
     return first;
 }
 
@@ -400,6 +430,27 @@ void FocusNavigator::DrawHighlight(const Canvas* canvas, Renderer& r, const Draw
             r.FillRect({x, y, len, w}, mark);
             r.FillRect({cx ? x1 - w : x0, cy ? y1 - len : y0, w, len}, mark);
         }
+}
+
+namespace {
+std::vector<FocusHint*>& hints() {
+    static std::vector<FocusHint*> h;
+    return h;
+}
+} // namespace
+
+void FocusHint::Awake() {
+    hints().push_back(this);
+}
+void FocusHint::OnDestroy() {
+    auto& h = hints();
+    h.erase(std::remove(h.begin(), h.end(), this), h.end());
+}
+FocusHint::~FocusHint() {
+    FocusHint::OnDestroy();
+}
+const std::vector<FocusHint*>& FocusHint::All() {
+    return hints();
 }
 
 // Buttons built by the UI builders carry the hint on their own object.
