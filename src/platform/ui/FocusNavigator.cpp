@@ -233,14 +233,15 @@ ButtonBase* Validate() {
     State& s = st();
     ButtonBase* arrived = PreferredArrived();
     ButtonBase* f = s.focused.get();
-    if (s.settle > 0 && f && !arrived) {
+    const bool reachable = f && Reachable(f);
+    if (s.settle > 0 && reachable && !arrived) {
         // A window laid out after its first frame: its first button may have moved.
         const int left = s.settle - 1;
         if (ButtonBase* first = FirstOf(Candidates()); first && first != f) SetFocus(first);
         s.settle = left;
         return s.focused.get();
     }
-    if (f && Reachable(f)) {
+    if (reachable) {
         // Within the same window a preferred button that appears later wins; a closed
         // window's focus comes back from the history instead.
         if (arrived && arrived != f) SetFocus(arrived);
@@ -422,9 +423,9 @@ void FocusNavigator::DrawHighlight(const Canvas* canvas, Renderer& r, const Draw
         r.FillRect({o.x, o.y + w, w, o.h - 2 * w}, c);
         r.FillRect({o.x + o.w - w, o.y + w, w, o.h - 2 * w}, c);
     };
-    ring(7.f, 3.f, Color::Rgba8(20, 16, 40));
-    ring(4.f, 3.f, Color::Rgba8(255, 224, 64));
-    const float len = std::min(18.f * u, std::min(px.w, px.h) * 0.5f), w = 4.f * u, out = 11.f * u;
+    ring(8.f, 4.f, Color::Rgba8(20, 16, 40));
+    ring(4.f, 4.f, Color::Rgba8(255, 232, 80));
+    const float len = std::min(18.f * u, std::min(px.w, px.h) * 0.5f), w = 4.f * u, out = 12.f * u;
     const Color mark = Color::Rgba8(255, 255, 255);
     const float x0 = px.x - out, y0 = px.y - out, x1 = px.x + px.w + out, y1 = px.y + px.h + out;
     for (int cx = 0; cx < 2; ++cx)
