@@ -22,6 +22,7 @@ public:
     static bool GetKeyDown(const std::string& name); // pressed this frame
     static bool GetKeyUp(const std::string& name);   // released this frame
     static bool BackKeyDown() { return GetKeyDown("Escape"); }
+    static std::vector<std::string> KeysDown(); // every key pressed this frame
     static const std::vector<PointerEvent>& PointerEvents();
     static Vec2 PointerPosition();
     // Controller buttons use SDL game controller names ("a", "b", "x", "y", "leftshoulder").
