@@ -1,3 +1,4 @@
+#include "shell/ShellRegistry.h"
 #include "ads/AdManager.h"
 #include "ads/MovieAdManager.h"
 #include "core/save/SaveData.h"
@@ -9,7 +10,6 @@
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
 #include "shell/GameKeys.h"
-#include "shell/GameRegistry.h"
 #include "shell/InitSceneManager.h"
 #include "shell/Managers.h"
 #include "shell/TitleScene.h"
