@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -300,7 +301,10 @@ void StageSceneBuilder::Build(Scene& s) {
     GameObject* ctl = s.Create("StageSceneManager");
     ctl->tag = StageSceneManager::kTag;
     auto* m = ctl->AddComponent<StageSceneManager>();
-    ctl->AddComponent<StageInput>();
+    auto* input = ctl->AddComponent<StageInput>();
+    // The battle keys rule while no window is open.
+    auto* focus = ctl->AddComponent<ui::FocusPolicy>();
+    focus->idle = [input] { return !input->WindowOpen(); };
 
     BuildWorld(s, m);
 

@@ -138,6 +138,11 @@ void ControlsWindow::OnDestroy() {
 
 void ControlsWindow::Update() {
     if (waitAction_.empty() || long(Time::frameCount) < waitFrom_) return;
+    if (Input::GetButtonDown("b")) { // a controller's back cancels as Escape does
+        EndWait("");
+        town::PlaySe(0);
+        return;
+    }
     for (const std::string& key : Input::KeysDown()) {
         if (key == "Escape") {
             EndWait("");
