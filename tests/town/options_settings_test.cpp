@@ -98,7 +98,8 @@ TEST_F(SettingsOptionsTest, ControlsPageRebindsByKeyRefusesConflictsAndResets) {
         {"KeyButtonWalkRight2", "A", "A is already used for Walk left."},
         {"KeyButtonTalk1", "F11", "F11 is kept for the game and cannot be assigned."},
         {"KeyButtonSlash2", "K", "Slash is now Space / K."},
-        {"KeyButtonTalk2", "Escape", ""}, // cancels, and closes nothing
+        {"KeyButtonTalk2", "Space", "Talk is now Return / Space."}, // a key that also presses buttons
+        {"KeyButtonTalk2", "Escape", ""},                           // cancels, and closes nothing
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
@@ -110,7 +111,7 @@ TEST_F(SettingsOptionsTest, ControlsPageRebindsByKeyRefusesConflictsAndResets) {
         EXPECT_TRUE(Active("ControlsPanel"));
     }
     EXPECT_EQ(KeyLabel("KeyButtonWalkRight1"), "L");
-    EXPECT_EQ(KeyLabel("KeyButtonTalk2"), "Up");
+    EXPECT_EQ(KeyLabel("KeyButtonTalk2"), "Space");
     EXPECT_EQ(SettingsFile()["keys"][GameKeys::kWalkRight], nlohmann::json::array({"L", "D"}));
 
     // Escape closes the page, then the options; the new key walks, the old one no longer does.

@@ -310,7 +310,7 @@ void FocusNavigator::ProcessInput() {
     State& s = st();
     for (const PointerEvent& e : Input::PointerEvents())
         if (e.phase == PointerPhase::Move || e.phase == PointerPhase::Down) s.mode = Mode::Pointer;
-    if (Overlay::InputBlocked()) return; // a fade is running
+    if (Overlay::InputBlocked()) return;  // a fade is running
     if (KeyBindings::Capturing()) return; // the next key is the one being chosen
 
     int dir = PressedDir();
