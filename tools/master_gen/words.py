@@ -133,6 +133,8 @@ WORDS = {
     "StageWord009": ("Watch video", "動画で"),
     "StageWord010": ("To Town", "町へ戻る"),
     "StageWord011": ("To Map", "マップへ戻る"),
+    "StageWord012": ("GAME OVER", "ゲームオーバー"),
+    "StageWord013": ("STAGE CLEAR", "ステージクリア"),
     # The title screen.
     "TitleWord001": ("Start", "はじめる"),
     "TitleWord002": ("Quit the game?", "ゲームを終了しますか？"),
