@@ -18,6 +18,7 @@
 #include "shell/CameraScript.h"
 #include "shell/FadeManager.h"
 #include "shell/GameKeys.h"
+#include "shell/SoundNo.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
 #include "town/collection/CollectionWindow.h"
@@ -127,7 +128,7 @@ void HomeSceneManager::Start() {
     UpdateCollectionCount();
     loadTownMoveButtons();
 
-    Gm().RequestBGM(2);
+    Gm().RequestBGM(BgmNo::TownBgm);
     if (isOpening) StartOpeningEvent();
 }
 
@@ -222,7 +223,7 @@ void HomeSceneManager::OnShowMenuWindow() {
     itemInfoShowType = 1;
     ChangeItemInfoButtons();
     Show(menuPanel, true);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 void HomeSceneManager::OnHideMenuWindow() {
@@ -231,7 +232,7 @@ void HomeSceneManager::OnHideMenuWindow() {
     HideItemInfoArea();
     HideInventorySelectCursor();
     Show(menuPanel, false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::ShowTab(MenuType type) {
@@ -249,7 +250,7 @@ void HomeSceneManager::ShowTab(MenuType type) {
     Show(statusMainWindow, type == MenuType::MenuStatus);
     Show(inventoryMainWindow, type == MenuType::MenuInventory);
     Show(helpMainWindow, type == MenuType::MenuHelp);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::OnShowStatusWindow() {
@@ -267,14 +268,14 @@ void HomeSceneManager::OnShowTownMoveWindow() {
     isShowWindow = true;
     Show(townMovePanel, true);
     PopWindow(townMoveWindowRect);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 void HomeSceneManager::OnHideTownMoveWindow() {
     if (isSceneFade || !isShowWindow) return;
     isShowWindow = false;
     Show(townMovePanel, false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::OnTownMoveButton(int moveNo) {
@@ -282,7 +283,7 @@ void HomeSceneManager::OnTownMoveButton(int moveNo) {
     isSceneFade = true;
     Gm().townNo = moveNo + 1;
     if (isDataSave) SaveData::Save();
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
     FadeManager::Instance()->LoadScene("HomeScene", 0.5f);
 }
 
@@ -290,7 +291,7 @@ void HomeSceneManager::OnMapMoveButton() {
     if (isOpening || isSceneFade) return;
     isSceneFade = true;
     if (isDataSave) SaveData::Save();
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
     FadeManager::Instance()->LoadScene("MapScene", 0.5f);
 }
 
@@ -343,7 +344,7 @@ void HomeSceneManager::HideShopPanel(GameObject* panel) {
     if (isShowSubWindow) return;
     isShowWindow = isTalkAfter = false;
     panel->SetActive(false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 // A second-level window closes before its parent, which would otherwise leave the flag set.

@@ -11,6 +11,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 #include "town/shop/TownWindowParts.h"
@@ -102,7 +103,7 @@ void OptionWindow::OnOptionMenuButton() {
     if (m.isOpening || m.isShowWindow) return;
     m.isShowWindow = true;
     Show(optionPanel, true);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void OptionWindow::OnOptionMenuCloseButton() {
@@ -110,7 +111,7 @@ void OptionWindow::OnOptionMenuCloseButton() {
     if (m.isSceneFade || !m.isShowWindow) return;
     m.isShowWindow = false;
     Show(optionPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::SetSound(int setting) {
@@ -155,7 +156,7 @@ void OptionWindow::OnCreditButton() {
     const HomeSceneManager& m = *manager;
     if (m.isSceneFade || !m.isShowWindow) return;
     ShowCreditWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::ShowCreditWindow() {
@@ -167,7 +168,7 @@ void OptionWindow::ShowCreditWindow() {
 
 void OptionWindow::OnCreditCloseButton() {
     HideCreditWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::HideCreditWindow() {
@@ -192,7 +193,7 @@ void OptionWindow::OnTitleBackButton() {
     if (m.isDataSave) SaveData::Save();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
     FadeManager::Instance()->LoadScene("TitleScene", 0.5f);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 } // namespace rw
