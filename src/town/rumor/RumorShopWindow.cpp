@@ -15,6 +15,7 @@
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
+#include "town/shop/WindowPop.h"
 
 namespace rw {
 
@@ -228,7 +229,7 @@ void RumorShopWindow::UpdateRumorResultLv(int lv) {
 
 void RumorShopWindow::ShowResultWindow() {
     Show(rumorResultPanel, true);
-    town::PopWindow(rumorResultWindowRect);
+    WindowPop::Pop(rumorResultWindowRect);
 }
 
 void RumorShopWindow::OnRumorInfoButton() {
