@@ -173,7 +173,7 @@ void OptionWindow::SetLanguage(const std::string& lang) {
     HomeSceneManager& m = *manager;
     if (m.isSceneFade || !m.isShowWindow || Device::Language() == lang) return;
     Settings::ChooseLanguage(lang);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
     m.RebuildInPlace();
 }
 
