@@ -27,7 +27,9 @@ AppOptions Headless(AppOptions o) {
     return o;
 }
 
-void ResetEngineState() {
+} // namespace
+
+void Harness::ResetEngineState() {
     Scene::Current().ClearAll();
     Scene::Current().physics().Clear();
     SceneManager::CancelPendingLoad();
@@ -40,6 +42,8 @@ void ResetEngineState() {
     // A fresh ad provider of the same kind: its load clock must not carry over between runs.
     ads::SetProvider(ads::MakeProvider(ads::Provider().name()));
 }
+
+namespace {
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");

@@ -18,6 +18,8 @@ public:
     // starts empty) and runs one frame.
     explicit Harness(AppOptions opts = {});
     ~Harness();
+    // What the constructor resets (test fixtures also call it between tests).
+    static void ResetEngineState();
 
     App& app();
     bool LoadScene(const std::string& name); // loads now (runs one frame)

@@ -285,6 +285,9 @@ void FocusNavigator::Install() {
     installed = true;
     App::AddPhaseHook(App::Phase::Input, [] { ProcessInput(); });
     App::AddDumpProvider([](nlohmann::ordered_json& out) {
+        // Only screens with UI have a focus; the field must not depend on which scene of the
+        // process first made a canvas.
+        if (Canvas::ActiveCanvases().empty()) return;
         GameObject* f = Focused();
         out["focus"] = f ? f->name : "";
     });
