@@ -9,3 +9,4 @@ scripts/ci/include-check.sh
 scripts/ci/format-check.sh
 scripts/ci/shuffle.sh build
 scripts/ci/fuzz.sh
+scripts/ci/content-drift.sh
