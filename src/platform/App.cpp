@@ -245,6 +245,10 @@ App::~App() {
     if (g_current == this) g_current = nullptr;
 }
 
+void App::SetFocused(bool on) {
+    impl_->SetFocused(on);
+}
+
 bool App::ok() const {
     return impl_->ok;
 }
