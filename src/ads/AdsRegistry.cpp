@@ -15,8 +15,8 @@ void RegisterAds() {
     if (const char* env = std::getenv("RW_ADS"); env && *env) provider = env;
     ads::HouseAdContent content;
     content.title = build::kProductName;
-    content.taglineEn = "Slash your way through twenty stages!";
-    content.taglineJa = "斬って進め、20のステージ！";
+    content.taglineEn = "Slash your way through 25 stages and 5 quests!";
+    content.taglineJa = "斬って進め、25のステージと5つのクエスト！";
     content.pictureSprite = "UI/TitlePicture";
     ads::HouseAdProvider::SetContent(content);
     ads::SetProvider(ads::MakeProvider(provider));
