@@ -1,7 +1,7 @@
 // Plays the campaign headless through the real scenes and writes a table per stage:
 //   autoplay [--strategy sensible|passive] [--seed N] [--stages N] [--out FILE]
 //   autoplay --seeds A-B [--jobs K] --out-dir DIR   (one process per seed, K at a time)
-// Exit status 0 when every stage and quest was won, 1 when a campaign got stuck or lost.
+// Exit status 0 when every stage and quest was won, 1 when a campaign got stuck or lost one.
 #include "autoplay/Campaign.h"
 
 #include <sys/wait.h>
@@ -61,7 +61,7 @@ int PlayOne(const Args& a) {
         std::perror("autoplay: temp dir");
         return 2;
     }
-    Campaign c({a.strategy, a.seed, a.stages, a.strategy == Strategy::Passive ? 20 : 12, tmpl + "/"});
+    Campaign c({a.strategy, a.seed, a.stages, a.strategy == Strategy::Passive ? 20 : 12, 6, tmpl + "/"});
     const bool ok = c.Run();
     std::error_code ec;
     std::filesystem::remove_all(tmpl, ec);
@@ -70,14 +70,14 @@ int PlayOne(const Args& a) {
     std::ostream& out = a.out.empty() ? std::cout : file;
     WriteTable(out, StrategyName(a.strategy), a.seed, c.rows());
     if (!ok) {
-        out << "# stopped: " << c.failure() << "\n";
+        out << "# not all won: " << c.failure() << "\n";
         std::cerr << "autoplay seed " << a.seed << ": " << c.failure() << "\n";
     }
     return ok ? 0 : 1;
 }
 
 // One child process per seed, at most `jobs` at a time; each writes DIR/<strategy>-<seed>.tsv.
-int PlayMany(const Args& a, const char* self) {
+int PlayMany(const Args& a, const char* self, const char* name) {
     std::filesystem::create_directories(a.outDir);
     int failed = 0, running = 0;
     auto reap = [&] {
@@ -94,7 +94,7 @@ int PlayMany(const Args& a, const char* self) {
         const std::string stages = std::to_string(a.stages);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::execl(self, self, "--strategy", StrategyName(a.strategy), "--seed", seed.c_str(), "--stages",
+            ::execl(self, name, "--strategy", StrategyName(a.strategy), "--seed", seed.c_str(), "--stages",
                     stages.c_str(), "--out", out.c_str(), static_cast<char*>(nullptr));
             std::_Exit(127);
         }
@@ -118,6 +118,6 @@ int main(int argc, char** argv) {
                      "       autoplay --seeds A-B [--jobs K] --out-dir DIR [--strategy S] [--stages N]\n";
         return 2;
     }
-    if (a.seedTo > 0) return PlayMany(a, "/proc/self/exe");
+    if (a.seedTo > 0) return PlayMany(a, "/proc/self/exe", argv[0]);
     return PlayOne(a);
 }

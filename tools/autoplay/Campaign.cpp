@@ -26,13 +26,14 @@ struct Task {
     int rumorGrade = 0; // for a quest
 };
 
-// The quests come where their rumor is worth buying: grade 1 before stage 8, grade 2 (quests
-// 2 and 3, drawn) after stage 18, grade 3 after stage 21, grade 4 after the last stage.
+// The quests come where their rumor is worth buying: grade 1 once its rematch bosses (those of
+// stages 8, 10 and 16) can all be beaten, grade 2 (quests 2 and 3, drawn) after stage 18,
+// grade 3 after stage 21, grade 4 after the last stage.
 std::vector<Task> Schedule(int lastStage) {
     std::vector<Task> out;
     for (int s = 1; s <= lastStage; ++s) {
         out.push_back({s, 0});
-        if (s == 7) out.push_back({0, 1});
+        if (s == 16) out.push_back({0, 1});
         if (s == 18) out.push_back({0, 2}), out.push_back({0, 2});
         if (s == 21) out.push_back({0, 3});
         if (s == 25) out.push_back({0, 4});
@@ -148,13 +149,14 @@ bool Campaign::Run() {
                 if (clearedBefore(HeldQuest().questNo)) rec.task += "again";
             }
             bool won = false;
-            while (!won && rec.attempts < opts_.maxAttempts) {
+            const int limit = t.stage ? opts_.maxAttempts : opts_.maxQuestAttempts;
+            while (!won && rec.attempts < limit) {
                 if (rec.attempts > 0 || t.stage != 0) rec.coinsSpent += town.Prepare(storyStage, reserve);
                 if (rec.attempts == 0) {
                     rec.levelIn = SaveData::GetInt(SaveKeys::PlayerLv);
                     rec.coinsIn = SaveData::GetInt(SaveKeys::MyCoin);
+                    rec.potionsHeld = SaveData::GetInt(SaveKeys::RecoveryItem1);
                 }
-                rec.potionsHeld = SaveData::GetInt(SaveKeys::RecoveryItem1);
                 rec.bestRarity = BestEquippedRarity();
                 ++rec.attempts;
                 const double start = d.Seconds();
@@ -168,8 +170,10 @@ bool Campaign::Run() {
             rec.coinsOut = SaveData::GetInt(SaveKeys::MyCoin);
             rows_.push_back(rec);
             if (!won) {
-                failure_ = rec.task + " not won in " + std::to_string(rec.attempts) + " attempts";
-                return false;
+                // A lost quest is given up (the next rumor replaces it); the story cannot go on.
+                if (failure_.empty())
+                    failure_ = rec.task + " not won in " + std::to_string(rec.attempts) + " attempts";
+                if (t.stage) return false;
             }
         }
     } catch (const Stuck& e) {

@@ -15,9 +15,10 @@ public:
     struct Options {
         Strategy strategy = Strategy::Sensible;
         unsigned seed = 1;
-        int lastStage = 25;   // story stages 1..lastStage and the quests scheduled before
-        int maxAttempts = 12; // per stage or quest, then the campaign counts as stuck
-        std::string saveDir;  // a fresh directory for this campaign's save
+        int lastStage = 25;       // story stages 1..lastStage and the quests scheduled before
+        int maxAttempts = 12;     // per story stage, then the campaign stops there
+        int maxQuestAttempts = 6; // per quest, then the quest is given up and the story goes on
+        std::string saveDir;      // a fresh directory for this campaign's save
     };
 
     explicit Campaign(Options o) : opts_(std::move(o)) {}

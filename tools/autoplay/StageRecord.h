@@ -19,7 +19,7 @@ struct StageRecord {
     int bossLosses = 0;         // attempts lost inside a boss fight
     int hpPotions = 0;          // drunk, over all attempts
     int spPotions = 0;
-    int potionsHeld = 0;   // HP potions carried into the last attempt
+    int potionsHeld = 0;   // HP potions carried into the first attempt
     int coinsIn = 0;       // purse when the first attempt started (after the town)
     int coinsOut = 0;      // after the clear
     int bestRarity = 0;    // highest rarity among the equipped items at the last attempt

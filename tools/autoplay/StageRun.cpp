@@ -74,7 +74,10 @@ void StageRun::Act(StageSceneManager& m) {
     StagePlayer& p = *m.stagePlayer;
     if (p.isDead || m.isGameClear || m.isEnemySkillNow || p.isSkillNow) return;
     const double hp = m.playerMaxHp > 0 ? double(m.playerHp) / m.playerMaxHp : 1.0;
-    if (hp < 0.35 && m.recoveryItemCount1 > 0 && d_.TryClick("UseRecoveryItem1")) return;
+    const Enemy* e = p.TargetEnemy();
+    const bool boss = p.isBattle && e && e->bossFlg;
+    // Against a boss a blow can take half the bar: drink before that can be the end.
+    if (hp < (boss ? 0.45 : 0.3) && m.recoveryItemCount1 > 0 && d_.TryClick("UseRecoveryItem1")) return;
     if (!p.isBattle) return;
     for (int i = 0; i < 2; ++i) {
         const int no = m.defSkillNo[i];
@@ -91,8 +94,7 @@ void StageRun::Act(StageSceneManager& m) {
         if (cool && cool->isCoolTime) continue;
         if (m.playerSp >= SkillCost(no) && d_.TryClick("AtkSkillButton" + std::to_string(i + 1))) return;
     }
-    const Enemy* e = p.TargetEnemy();
-    if (e && e->bossFlg && cheapest < (1 << 20) && m.playerSp < cheapest && m.recoveryItemCount2 > 0)
+    if (boss && cheapest < (1 << 20) && m.playerSp < cheapest && m.recoveryItemCount2 > 0)
         d_.TryClick("UseRecoveryItem2");
 }
 
