@@ -1,7 +1,9 @@
+#include "game/GameRegistry.h"
 #include "platform/App.h"
+#include "platform/FrameLoop.h"
 #include "platform/Harness.h"
-#include "shell/GameRegistry.h"
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     rw::AppOptions opts;
@@ -32,7 +34,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    rw::App app(opts);
-    if (!app.ok()) return 1;
-    return app.Run();
+    // On the heap: in a browser page the frames outlive main's stack (the page keeps it).
+    auto app = std::make_unique<rw::App>(opts);
+    if (!app->ok()) return 1;
+    const int status = app->Run();
+    if (rw::FrameLoop::HostPaced()) app.release();
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "platform/AudioClip.h"
 
+#include "platform/App.h"
 #include "platform/AudioDevice.h"
 
 #include <atomic>
@@ -49,7 +50,16 @@ namespace {
 
 std::atomic<double> gRenderMs{0.0};
 
-// One background thread rendering queued clips in order.
+// A browser page without threads renders on the main thread instead, a slice of each frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kRenderThread = false;
+#else
+constexpr bool kRenderThread = true;
+#endif
+constexpr double kSliceMilliseconds = 4.0; // at least one clip a frame
+
+// Renders queued clips in order: on one background thread, or in slices of the main thread's
+// frames where there are no threads.
 class Worker {
 public:
     // Never destroyed and never joined: the process may end while a clip is being rendered,
@@ -65,7 +75,12 @@ public:
                 queue_.push_front(std::move(s));
             else
                 queue_.push_back(std::move(s));
-            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+            if (!kRenderThread && !sliced_) {
+                sliced_ = true;
+                App::AddPhaseHook(App::Phase::AfterDelayedCalls, [this] { RenderSlice(); });
+            } else if (kRenderThread && !thread_.joinable()) {
+                thread_ = std::thread([this] { Loop(); });
+            }
         }
         cv_.notify_one();
     }
@@ -80,19 +95,32 @@ private:
                 s = std::move(queue_.front());
                 queue_.pop_front();
             }
-            // The main thread may have rendered it meanwhile (or it was queued twice).
-            if (!s->Claim(AudioClip::State::Queued)) continue;
-            auto t0 = std::chrono::steady_clock::now();
-            s->RunRender();
-            double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            gRenderMs.store(gRenderMs.load() + ms);
+            Render(*s);
         }
+    }
+    void RenderSlice() { // main thread only, and only where there is no other thread
+        const auto t0 = std::chrono::steady_clock::now();
+        while (!queue_.empty() &&
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() <
+                   kSliceMilliseconds) {
+            std::shared_ptr<AudioClip::State> s = std::move(queue_.front());
+            queue_.pop_front();
+            Render(*s);
+        }
+    }
+    static void Render(AudioClip::State& s) {
+        // The main thread may have rendered it meanwhile (or it was queued twice).
+        if (!s.Claim(AudioClip::State::Queued)) return;
+        auto t0 = std::chrono::steady_clock::now();
+        s.RunRender();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        gRenderMs.store(gRenderMs.load() + ms);
     }
     std::mutex mu_;
     std::condition_variable cv_;
     std::deque<std::shared_ptr<AudioClip::State>> queue_;
     std::thread thread_;
+    bool sliced_ = false;
 };
 
 } // namespace

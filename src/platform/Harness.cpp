@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/NumberParse.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -41,11 +42,6 @@ std::string Trim(const std::string& s) {
     if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& s, int& out) {

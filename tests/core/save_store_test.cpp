@@ -5,7 +5,9 @@
 #include "core/save/SaveData.h"
 #include "save_test_support.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace rw {
 namespace {
@@ -209,17 +211,18 @@ TEST_F(StoreTest, NoFileMeansAnEmptyStoreAndTheFirstSaveCreatesIt) {
     EXPECT_TRUE(OtherFiles().empty()); // no temporary left behind
 }
 
-// The new file replaces the old one by rename: a reader holding the old file (here a hard
-// link) still sees the complete previous save, which an in-place rewrite would have destroyed.
+// The new file replaces the old one by rename: a reader that opened the old file still reads
+// the complete previous save, which an in-place rewrite would have destroyed. (An open file
+// rather than a hard link, which the browser's file system lacks.)
 TEST_F(StoreTest, SaveReplacesTheFileInsteadOfRewritingIt) {
     SaveData::SetInt("MYCOIN", 100);
     ASSERT_TRUE(SaveData::Save());
     const std::string old = ReadBytes(SaveFile());
-    const std::string link = dir + "old-link";
-    std::filesystem::create_hard_link(SaveFile(), link);
+    std::ifstream reader(SaveFile(), std::ios::binary);
+    ASSERT_TRUE(reader);
     SaveData::SetInt("MYCOIN", 200);
     ASSERT_TRUE(SaveData::Save());
-    EXPECT_EQ(ReadBytes(link), old);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
     EXPECT_NE(ReadBytes(SaveFile()), old);
 }
 

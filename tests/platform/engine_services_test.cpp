@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "platform/Harness.h"
 #include "platform/Random.h"
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -110,6 +111,29 @@ TEST(RandomSource, RangesIncludeBothEndsAndSeedsRepeat) {
     Random::Seed(99);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Random::Range(1, 100), a[i]);
+}
+
+// The engine's output is fixed by the standard and the ranges are mapped from it by the game's
+// own code, so seed 1 gives these numbers with every standard library (native and browser
+// builds run this same test). 2469588189546311528 is the engine's first output for seed 1.
+TEST(RandomSource, OneSeedGivesTheSameNumbersOnEveryLibrary) {
+    Random::Seed(1);
+    std::vector<int> small;
+    for (int i = 0; i < 6; ++i)
+        small.push_back(Random::Range(1, 100));
+    EXPECT_EQ(small, (std::vector<int>{29, 63, 31, 47, 85, 10}));
+    EXPECT_EQ(2469588189546311528ull % 100 + 1, 29u);
+
+    Random::Seed(1);
+    std::vector<int> full;
+    for (int i = 0; i < 3; ++i)
+        full.push_back(Random::Range(INT_MIN, INT_MAX));
+    EXPECT_EQ(full, (std::vector<int>{996700008, -1558644146, -85572198}));
+
+    Random::Seed(1);
+    EXPECT_FLOAT_EQ(Random::RangeF(-2.f, 3.f), -1.33061695f);
+    Random::Seed(1);
+    EXPECT_EQ(Random::Range(100, 1), 29); // swapped bounds draw the same range
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
+#include "game/GameRegistry.h"
 #include "platform/App.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "shell/GameRegistry.h"
 #include "stage/fighter/Enemy.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
@@ -33,7 +33,7 @@ protected:
         o.headless = true;
         o.noAudio = true;
         o.saveDir = dir_.string();
-        o.seed = 20261222;
+        o.seed = 20261223; // stage 1 opens with an enemy in reach
         o.lang = lang();
         harness = std::make_unique<Harness>(o);
         SaveData::Clear();
