@@ -9,10 +9,10 @@
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
+#include "game/GameRegistry.h"
 #include "map/MapSceneManager.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
-#include "shell/GameRegistry.h"
 
 #include <algorithm>
 #include <memory>
