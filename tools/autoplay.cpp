@@ -1,5 +1,6 @@
 // Plays the campaign headless through the real scenes and writes a table per stage:
-//   autoplay [--strategy sensible|passive] [--seed N] [--stages N] [--out FILE]
+//   autoplay [--strategy sensible|passive] [--seed N] [--stages N] [--out FILE] [--lang en|ja]
+//            [--shots DIR]   (a shot of every story talk page after a clear)
 //   autoplay --seeds A-B [--jobs K] --out-dir DIR   (one process per seed, K at a time)
 // Exit status 0 when every stage and quest was won, 1 when a campaign got stuck or lost one.
 #include "autoplay/Campaign.h"
@@ -27,6 +28,8 @@ struct Args {
     unsigned seedFrom = 0, seedTo = 0; // --seeds
     int jobs = 4;
     std::string outDir;
+    std::string lang = "en";
+    std::string shots;
 };
 
 bool ParseArgs(int argc, char** argv, Args& a) {
@@ -47,12 +50,16 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.jobs = std::max(1, std::atoi(v));
         else if (k == "--out-dir")
             a.outDir = v;
+        else if (k == "--lang")
+            a.lang = v;
+        else if (k == "--shots")
+            a.shots = v;
         else if (k == "--seeds") {
             if (std::sscanf(v, "%u-%u", &a.seedFrom, &a.seedTo) != 2 || a.seedTo < a.seedFrom) return false;
         } else
             return false;
     }
-    return a.stages >= 1 && a.stages <= 25;
+    return a.stages >= 1 && a.stages <= 25 && (a.lang == "en" || a.lang == "ja");
 }
 
 int PlayOne(const Args& a) {
@@ -61,7 +68,8 @@ int PlayOne(const Args& a) {
         std::perror("autoplay: temp dir");
         return 2;
     }
-    Campaign c({a.strategy, a.seed, a.stages, a.strategy == Strategy::Passive ? 20 : 12, 6, tmpl + "/"});
+    Campaign c({a.strategy, a.seed, a.stages, a.strategy == Strategy::Passive ? 20 : 12, 6, tmpl + "/",
+                a.lang, a.shots});
     const bool ok = c.Run();
     std::error_code ec;
     std::filesystem::remove_all(tmpl, ec);
@@ -114,7 +122,9 @@ int PlayMany(const Args& a, const char* self, const char* name) {
 int main(int argc, char** argv) {
     Args a;
     if (!ParseArgs(argc, argv, a) || (a.seedTo > 0 && a.outDir.empty())) {
-        std::cerr << "usage: autoplay [--strategy sensible|passive] [--seed N] [--stages 1-25] [--out FILE]\n"
+        std::cerr << "usage: autoplay [--strategy sensible|passive] [--seed N] [--stages 1-25] [--out FILE] "
+                     "[--lang en|ja]\n"
+                     "                [--shots DIR]\n"
                      "       autoplay --seeds A-B [--jobs K] --out-dir DIR [--strategy S] [--stages N]\n";
         return 2;
     }

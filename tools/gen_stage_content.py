@@ -87,13 +87,16 @@ def action_damage(a, atk, hero, is_boss, poisons):
     return per_hit * (2 if is_skill and is_boss else 1)
 
 
-def fair(attacks, e, t, is_boss):
-    """Only the attacks a hero of this level takes without losing more than FAIR_SHARE of his HP."""
+POISONING = {5, 7, 9, 11, 44, 46, 51}
+
+
+def fair(attacks, e, t, is_boss, poisons):
+    """Only the attacks a hero entering the enemy's stage takes without losing more than
+    FAIR_SHARE of his HP (poisoned, when the enemy can poison him)."""
     atk = ENEMY_ATK.get(e)
     if atk is None:
         return attacks
-    hero = curve.hero(t + 0.5, gear_stage=t) if is_boss else curve.hero(t)
-    poisons = roster.ELEMENT_NAME[roster.SPEC[e - 1][1]] == "poison"
+    hero = curve.hero(t)
     return [a for a in attacks if action_damage(a, atk, hero, is_boss, poisons) <= FAIR_SHARE * hero["hp"]]
 
 
@@ -116,7 +119,8 @@ def attack_pattern(rng, e, t, is_boss):
         named = NAMED_LATE + ELEMENT_NAMED.get(element, [])
         if t >= 21 and (is_boss or e >= 60):
             named = named + NAMED_FIXED
-    named = fair(named, e, t, is_boss) or [PLAIN]
+    poisons = element == "poison" or any(a in POISONING for a in named)
+    named = fair(named, e, t, is_boss, poisons) or [PLAIN]
     if not is_boss:
         if t <= 3:
             return [PLAIN, PLAIN, rng.choice(named)]
@@ -126,12 +130,12 @@ def attack_pattern(rng, e, t, is_boss):
         skills += SKILL_FIXED
     if t >= 21:
         skills += [37, 48, 50]
-    skills = fair(skills, e, t, is_boss) or fair(SKILL_MID, e, t, is_boss) or [36]
+    skills = fair(skills, e, t, is_boss, poisons) or fair(SKILL_MID, e, t, is_boss, poisons) or [36]
     pattern = [PLAIN, rng.choice(named), rng.choice(skills)]
     if t > 4:
         pattern += [PLAIN, rng.choice(named), rng.choice(skills)]
     if e == 70:  # the last quest boss ends its long pattern with its strongest finishers
-        pattern += [PLAIN, rng.choice(named)] + (fair([53, 42], e, t, is_boss) or [rng.choice(skills)])
+        pattern += [PLAIN, rng.choice(named)] + (fair([53, 42], e, t, is_boss, poisons) or [rng.choice(skills)])
     return pattern
 
 

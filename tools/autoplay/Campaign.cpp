@@ -93,13 +93,13 @@ bool Campaign::Run() {
     AppOptions o;
     o.firstScene = "TitleScene";
     o.saveDir = opts_.saveDir;
-    o.lang = "en";
+    o.lang = opts_.lang;
     o.seed = opts_.seed;
     SaveData::ResetInstance();
     Harness h(o);
     Driver d(h);
     TownRoutine town(d, opts_.strategy);
-    StageRun run(d, opts_.strategy);
+    StageRun run(d, opts_.strategy, opts_.shotsDir);
     try {
         d.UntilButton("StartButton", 5);
         d.Click("StartButton");
@@ -161,7 +161,7 @@ bool Campaign::Run() {
                 ++rec.attempts;
                 const double start = d.Seconds();
                 ChooseOnMap(d, t);
-                won = run.Play(rec);
+                won = run.Play(rec, rec.task);
                 rec.seconds += d.Seconds() - start;
                 BackToTown(d, won);
             }

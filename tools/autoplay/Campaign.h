@@ -19,6 +19,8 @@ public:
         int maxAttempts = 12;     // per story stage, then the campaign stops there
         int maxQuestAttempts = 6; // per quest, then the quest is given up and the story goes on
         std::string saveDir;      // a fresh directory for this campaign's save
+        std::string lang = "en";  // "en" or "ja"
+        std::string shotsDir;     // when set, a shot of every story talk page after a clear
     };
 
     explicit Campaign(Options o) : opts_(std::move(o)) {}

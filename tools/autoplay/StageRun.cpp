@@ -1,6 +1,7 @@
 #include "StageRun.h"
 
 #include "core/master/MasterData.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "stage/fighter/Enemy.h"
 #include "stage/fighter/StagePlayer.h"
@@ -28,8 +29,10 @@ bool Curing(int skillNo, const StagePlayer& p) {
 }
 } // namespace
 
-bool StageRun::Play(StageRecord& rec) {
+bool StageRun::Play(StageRecord& rec, const std::string& task) {
     last_ = nullptr;
+    talkPages_ = 0;
+    talkShot_ = false;
     lowHp_ = 1.0;
     drank_ = false;
     inBoss_ = false;
@@ -46,6 +49,7 @@ bool StageRun::Play(StageRecord& rec) {
             if (!m || !m->stagePlayer) return;
             Measure(*m, rec);
             if (d_.Has("LvUpDoneButton")) return AllotAndClose(*m);
+            if (!shotsDir_.empty()) ShootTalk(*m, task);
             d_.TryClick("StageNextTalk");
             if (strategy_ == Strategy::Sensible) Act(*m);
         });
@@ -132,6 +136,14 @@ void StageRun::Measure(StageSceneManager& m, StageRecord& rec) {
     }
     lastHp_ = m.playerHp;
     if (boss && m.playerMaxHp > 0) lowHp_ = std::min(lowHp_, std::max(0, m.playerHp) / double(m.playerMaxHp));
+}
+
+void StageRun::ShootTalk(StageSceneManager& m, const std::string& task) {
+    const bool open = m.stageTalkWindow && m.stageTalkWindow->activeInHierarchy();
+    const bool printed = open && m.stageTalkNextIcon && m.stageTalkNextIcon->activeInHierarchy();
+    if (printed && !talkShot_)
+        d_.harness().Shot(shotsDir_ + "/" + task + "-" + std::to_string(++talkPages_) + ".png");
+    talkShot_ = printed;
 }
 
 } // namespace rw::autoplay

@@ -133,8 +133,8 @@ def rows(drops):
         h = curve.hero(t + 0.8, gear_stage=t) if is_boss else curve.hero(t)
         # Share of the hero's HP one plain hit takes after defence.
         share = (0.16 if strong else 0.15) if is_boss else 0.07
-        if is_boss and t > 12:  # late heroes wear better gear than the model: bosses keep up
-            share += 0.008 * (t - 12)
+        if is_boss and t > 10:  # later heroes wear better gear than the model: bosses keep up
+            share += 0.009 * (t - 10)
         if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
             share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
@@ -142,8 +142,8 @@ def rows(drops):
         hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0) * curve.skill_scale(t, is_boss)
         if is_boss and t < 4:
             hp *= 0.85
-        if is_boss and t > 12:  # and last longer, so that skills alone do not end them
-            hp *= 1 + 0.025 * (t - 12)
+        if is_boss and t > 10:  # and last longer, so that skills alone do not end them
+            hp *= 1 + 0.025 * (t - 10)
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9
