@@ -78,25 +78,36 @@ FAIR_SHARE = 0.45
 
 
 def action_damage(a, atk, hero, is_boss, poisons):
+    """The most one action takes at the top of the roll: one of its hits critical (both hits of a
+    boss skill critical is a one-in-a-hundred chance), poisoned if the enemy can poison."""
     factor, fixed, ignores_def, is_skill = ATTACK_RULES.get(a, (1.0, 0, False, False))
-    # A poisoned hero takes half again as much; a critical blow a quarter more.
-    blow = (fixed if fixed else atk * (factor or 1.0) * 1.25) * (1.5 if poisons else 1.0)
+    blow = (fixed if fixed else atk * (factor or 1.0)) * (1.5 if poisons else 1.0)
     if a in ELEMENTAL:
         blow *= 1.3
-    per_hit = max(1.0, blow - (0 if ignores_def else hero["def"]))
-    return per_hit * (2 if is_skill and is_boss else 1)
+    guard = 0 if ignores_def else hero["def"]
+    crit = max(1.0, blow * (1.0 if fixed else 1.25) - guard)
+    plain = max(1.0, blow - guard)
+    return crit + (plain if is_skill and is_boss else 0)
 
 
 POISONING = {5, 7, 9, 11, 44, 46, 51}
 
 
+def first_met(e):
+    """The stage level at which a player first meets the enemy: its first story stage, or the
+    level a quest it appears in is played at, whichever comes first."""
+    levels = [s for s, (_, _, normals, boss) in STAGES.items() if e in normals + [boss]]
+    levels += [roster.QUEST_TIER[q] for q, (_, normals, bosses) in QUESTS.items() if e in normals + bosses]
+    return min(levels)
+
+
 def fair(attacks, e, t, is_boss, poisons):
-    """Only the attacks a hero entering the enemy's stage takes without losing more than
-    FAIR_SHARE of his HP (poisoned, when the enemy can poison him)."""
+    """Only the attacks a hero meeting the enemy for the first time takes without losing more
+    than FAIR_SHARE of his HP (poisoned, when the enemy can poison him)."""
     atk = ENEMY_ATK.get(e)
     if atk is None:
         return attacks
-    hero = curve.hero(t)
+    hero = curve.hero(min(t, first_met(e)))
     return [a for a in attacks if action_damage(a, atk, hero, is_boss, poisons) <= FAIR_SHARE * hero["hp"]]
 
 
@@ -119,7 +130,10 @@ def attack_pattern(rng, e, t, is_boss):
         named = NAMED_LATE + ELEMENT_NAMED.get(element, [])
         if t >= 21 and (is_boss or e >= 60):
             named = named + NAMED_FIXED
-    poisons = element == "poison" or any(a in POISONING for a in named)
+    # Only poison enemies poison: a poisoned hero takes half again from every later blow.
+    poisons = element == "poison"
+    if not poisons:
+        named = [a for a in named if a not in POISONING]
     named = fair(named, e, t, is_boss, poisons) or [PLAIN]
     if not is_boss:
         if t <= 3:
@@ -130,7 +144,8 @@ def attack_pattern(rng, e, t, is_boss):
         skills += SKILL_FIXED
     if t >= 21:
         skills += [37, 48, 50]
-    skills = fair(skills, e, t, is_boss, poisons) or fair(SKILL_MID, e, t, is_boss, poisons) or [36]
+    # A boss with no skill its first opponent could take strikes plainly instead.
+    skills = fair(skills, e, t, is_boss, poisons) or fair(SKILL_MID, e, t, is_boss, poisons) or [PLAIN]
     pattern = [PLAIN, rng.choice(named), rng.choice(skills)]
     if t > 4:
         pattern += [PLAIN, rng.choice(named), rng.choice(skills)]
@@ -224,7 +239,9 @@ def gen_enemies(rng, items):
         write(f"EnemyObjects/Enemy{e}", {
             "enemyId": e,
             "boss": is_boss,
-            "enemyAttackTime": round((2.2 if is_boss else 2.8) - min(t, 25) * 0.02, 2),
+            # Bosses from stage 5 on strike often and less hard each time, so that no single
+            # blow or skill decides the fight and a potion can still answer.
+            "enemyAttackTime": round(((2.2 if t < 5 else 1.3) if is_boss else 2.8) - min(t, 25) * 0.02, 2),
             "initEnemyAttackMaxTime": 1.4,
             "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss),
             "dropItemNos": nos,

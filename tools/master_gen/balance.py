@@ -53,10 +53,11 @@ def document(enemy_rows, item_rows, drop_plan, measured_dir):
       "defense about a fifth of the expected slash; from stage 3 on HP grows further with the "
       "multi-hit weapon skills (x2 by stage 13, x2.3 by stage 23) so a fight lasts 2-3 s;")
     w("- a plain enemy hit costs the hero about 7 % of the expected HP after defense, a boss hit "
-      "15-16 % (7.5 % before stage 5), rising by 0.8 points a stage after stage 12; bosses have "
-      "4.5x (milestone stages 4, 10, 14, 18, 20, 25 and the last quest bosses 5.5x) the slash HP "
-      "of their stage's normals, with a larger skill scale (x2.6 by stage 13, x3.6 by stage 23) "
-      "and 2.5 % more per stage after stage 12;")
+      "9-10 % (7.5 % before stage 5), rising by 1.2 points a stage after stage 8, and bosses from "
+      "stage 5 on strike every 1.3 s or so (normals every 2.8 s); bosses have 4.5x (milestone "
+      "stages 4, 10, 14, 18, 20, 25 and the last quest bosses 5.5x) the slash HP of their stage's "
+      "normals, with a larger skill scale (x2.6 by stage 13, x3.6 by stage 23) and 2.5 % more per "
+      "stage after stage 10;")
     w("- one run's experience (normals + a boss worth five normals) is exactly what the model needs "
       "to reach the next stage's level, plus 15 % for enemies met again from earlier stages;")
     w(f"- level cap {curve.LEVEL_CAP} (its `NextExp` is 0); NextExp(L) = 10 + 5L + 0.8L^2;")
@@ -165,7 +166,9 @@ def document(enemy_rows, item_rows, drop_plan, measured_dir):
       "paralysis, 14-25 heavier and elemental blows (stages 6-17), 27 and 29-36 boss skills with "
       "cut-in, 39-52 late named attacks.\n")
     w("Attack patterns are chosen by `tools/gen_stage_content.py`: an attack stays in an enemy's "
-      "pattern only when, at the enemy's level, it takes at most 45 % of the model hero's HP "
-      "(a critical blow, poison for poisoning enemies, both hits of a boss skill; fixed-damage "
-      "attacks ignore defense). The measured worst action is in the tables above.\n")
+      "pattern only when it takes at most 45 % of the HP of the model hero who first meets the "
+      "enemy (top of the roll, one critical hit, both hits of a boss skill, elemental weakness, "
+      "poison for poison enemies; fixed-damage attacks ignore defense); only poison enemies "
+      "carry poisoning attacks, and a boss left with no fair skill strikes plainly. The measured "
+      "worst action is in the tables above.\n")
     return "\n".join(L) + "\n"

@@ -132,9 +132,9 @@ def rows(drops):
         # A boss is met at the end of its stage, when the hero has most of the stage's levels.
         h = curve.hero(t + 0.8, gear_stage=t) if is_boss else curve.hero(t)
         # Share of the hero's HP one plain hit takes after defence.
-        share = (0.16 if strong else 0.15) if is_boss else 0.07
-        if is_boss and t > 10:  # later heroes wear better gear than the model: bosses keep up
-            share += 0.009 * (t - 10)
+        share = (0.10 if strong else 0.09) if is_boss else 0.07
+        if is_boss and t > 8:  # later heroes wear better gear than the model: bosses keep up
+            share += 0.012 * (t - 8)
         if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
             share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
