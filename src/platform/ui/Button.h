@@ -18,8 +18,13 @@ public:
     Sprite normalSprite, pressedSprite, disabledSprite; // unset = keep the image's sprite
     Color normalTint = Color::White();
     Color pressedTint = Color::Rgba8(200, 200, 200);
-    Color disabledTint = Color::Rgba8(140, 140, 140, 200);
-    Color disabledLabelTint = Color::Rgba8(170, 170, 170, 220);
+    static constexpr Color kDisabledTint = Color::Rgba8(140, 140, 140, 200);
+    static constexpr Color kDisabledLabelTint = Color::Rgba8(170, 170, 170, 220);
+    Color disabledTint = kDisabledTint;
+    Color disabledLabelTint = kDisabledLabelTint;
+
+    // Drawn as disabled while still taking presses (a press its handler refuses, with its tap).
+    bool looksDisabled = false;
 
     bool interactable() const override; // own switch and every CanvasGroup above
     bool interactableSelf() const { return interactable_; }

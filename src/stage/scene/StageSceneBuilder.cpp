@@ -164,11 +164,13 @@ void BuildStatus(StageSceneManager* m, GameObject* root) {
     m->statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
                                            kCenter, {40.f, 0.f}, {120.f, 44.f});
 
-    auto* back =
-        MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {0.f, -92.f}, {520.f, 26.f}, {0.5f, 1.f});
+    // The boss gauge sits under the area plate and clear of the HP/SP panel on its left.
+    constexpr float kBossGaugeX = 80.f, kBossGaugeY = -86.f;
+    auto* back = MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {kBossGaugeX, kBossGaugeY},
+                           {520.f, 26.f}, {0.5f, 1.f});
     m->bossHpBarBack = back;
-    m->bossHpBar =
-        MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop, {-256.f, -96.f}, {512.f, 18.f}, {0.f, 1.f});
+    m->bossHpBar = MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop,
+                             {kBossGaugeX - 256.f, kBossGaugeY - 4.f}, {512.f, 18.f}, {0.f, 1.f});
     m->bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
     back->gameObject()->SetActive(false);
     m->bossHpBar->gameObject()->SetActive(false);
@@ -319,10 +321,11 @@ void StageSceneBuilder::Build(Scene& s) {
     hud->AddComponent<SafeAreaBounds>();
     auto* marker = MakeRect(hud, "InterfacePoint", kBottom, {0.f, 175.f}, {10.f, 2.f});
     marker->gameObject()->tag = "InterfacePoint";
-    m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
-    m->stagePlayer->effectParent = m->effectParent;
     BuildStatus(m, hud);
     BuildBanners(m, hud);
+    // Floating numbers draw above the banners and attack names, so they stay readable.
+    m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
+    m->stagePlayer->effectParent = m->effectParent;
     BuildButtons(m, hud);
     StageSceneBuilder::BuildResultWindows(m, hud);
     BuildCurtain(m, hud);
