@@ -108,7 +108,9 @@ def fair(attacks, e, t, is_boss, poisons):
     if atk is None:
         return attacks
     hero = curve.hero(min(t, first_met(e)))
-    return [a for a in attacks if action_damage(a, atk, hero, is_boss, poisons) <= FAIR_SHARE * hero["hp"]]
+    # An attack no harder than the enemy's plain blow adds no danger, whatever the blow is.
+    limit = max(FAIR_SHARE * hero["hp"], action_damage(PLAIN, atk, hero, is_boss, poisons))
+    return [a for a in attacks if action_damage(a, atk, hero, is_boss, poisons) <= limit]
 
 
 def attack_pattern(rng, e, t, is_boss):

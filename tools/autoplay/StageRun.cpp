@@ -13,16 +13,19 @@
 namespace rw::autoplay {
 
 namespace {
+const SkillRow* SkillOf(int skillNo) {
+    return skillNo > 0 ? MasterData::Skill(skillNo) : nullptr;
+}
 int SkillCost(int skillNo) {
-    const SkillRow* r = skillNo > 0 ? MasterData::Skill(skillNo) : nullptr;
+    const SkillRow* r = SkillOf(skillNo);
     return r ? r->Cost : 1 << 20;
 }
 bool Healing(int skillNo) {
-    const SkillRow* r = skillNo > 0 ? MasterData::Skill(skillNo) : nullptr;
+    const SkillRow* r = SkillOf(skillNo);
     return r && (r->SkillType == 1 || r->SkillType == 4 || r->SkillType == 5);
 }
 bool Curing(int skillNo, const StagePlayer& p) {
-    const SkillRow* r = skillNo > 0 ? MasterData::Skill(skillNo) : nullptr;
+    const SkillRow* r = SkillOf(skillNo);
     if (!r) return false;
     const int t = r->SkillType;
     return (p.isPoison && (t == 2 || t == 4 || t == 6)) || (p.isParalysis && (t == 3 || t == 5 || t == 6));

@@ -75,7 +75,7 @@ void TownRoutine::ChooseHighSpeed() {
 void TownRoutine::AllotPoints() {
     if (SaveData::GetInt(SaveKeys::StatusPoint) <= 0) return;
     d_.Click("ShowMenuWindow");
-    d_.Click("ShowStatusWindow");
+    d_.TryClick("ShowStatusWindow");
     HomeSceneManager& m = Town();
     int s[4] = {m.statusStr, m.statusVit, m.statusAgi, m.statusInt};
     for (int guard = 0; m.statusUpCanPoint > 0 && guard < 2000; ++guard) {
@@ -89,7 +89,7 @@ void TownRoutine::AllotPoints() {
 
 void TownRoutine::EquipBestAndSell() {
     d_.Click("ShowMenuWindow");
-    d_.Click("ShowInventoryWindow");
+    d_.TryClick("ShowInventoryWindow"); // the menu may open on it already
     HomeSceneManager& m = Town();
     for (int slot = 1; slot <= 3; ++slot) {
         int best = -1;

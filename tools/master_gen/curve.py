@@ -15,7 +15,7 @@ LEVEL_CAP = 99
 # Levels the quests bring on top of the story, by the first story stage played after them
 # (measured with the autoplayer: quest 1 after stage 16, quests 2 and 3 after stage 18,
 # quest 4 after stage 21).
-QUEST_LEVELS = {17: 1.0, 19: 3.0, 22: 1.5}
+QUEST_LEVELS = {17: 1.0, 19: 3.0, 22: 2.0}
 
 
 def quest_levels(s):
