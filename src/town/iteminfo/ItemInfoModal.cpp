@@ -62,7 +62,7 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
                  HAlign::Center);
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
     w->itemInfoModalListText = MakeText(frame, "ItemInfoModalListText",
-                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 24.f, HAlign::Center);
+                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 21.f, HAlign::Center);
     w->itemInfoModalListText->color = Color::Rgba8(255, 214, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
                Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
