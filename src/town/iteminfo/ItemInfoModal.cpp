@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/iteminfo/ItemSale.h"
 #include "town/iteminfo/SolidWindow.h"
@@ -76,7 +77,7 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
 void ItemInfoModal::Ask(int type) {
     itemModalType = type;
     ShowItemInfoModalWindow();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void ItemInfoModal::OnItemInfoSellButton() {
@@ -139,12 +140,12 @@ void ItemInfoModal::UpdateItemInfoModal(int type) {
 
 void ItemInfoModal::OnItemInfoModalNoButton() {
     HideItemInfoModalWindow();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void ItemInfoModal::OnItemInfoModalYesButton() {
     ItemInfoModalDone(itemModalType);
-    GameMasterManager::Instance()->RequestSE(1);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap2);
 }
 
 void ItemInfoModal::AddCoins(int coins) {
