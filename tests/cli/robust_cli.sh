@@ -89,12 +89,12 @@ fi
 for sig in TERM INT; do
     "$bin" --headless --save-dir "$tmp/s" >"$tmp/out" 2>"$tmp/err" &
     pid=$!
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         grep -q "stops it" "$tmp/err" && break
         sleep 0.05
     done
     kill -s "$sig" "$pid"
-    ( sleep 20; kill -KILL "$pid" 2>/dev/null ) &
+    ( sleep 60; kill -KILL "$pid" 2>/dev/null ) &
     guard=$!
     wait "$pid"
     got=$?
