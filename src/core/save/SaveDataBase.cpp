@@ -1,6 +1,7 @@
 #include "core/save/SaveDataBase.h"
 
 #include "core/save/Crypt.h"
+#include "platform/HostStorage.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -228,6 +229,7 @@ bool SaveDataBase::Save() const {
         ::fsync(dir);
         ::close(dir);
     }
+    HostStorage::Flush();
     return true;
 }
 
@@ -273,6 +275,7 @@ void SaveDataBase::MoveAside(const std::string& reason) {
     saveBlocked_ = false;
     Log::Error("Save file " + file + " is damaged (" + reason + "); moved it to " + aside +
                " and started with an empty store");
+    HostStorage::Flush();
 }
 
 } // namespace rw
