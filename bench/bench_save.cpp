@@ -1,7 +1,7 @@
 // Save() of a full store next to its floor: AES-128-CBC + Base64 of the same JSON bytes.
+#include "core/rules/InventoryRules.h"
 #include "core/save/CollectionData.h"
 #include "core/save/Crypt.h"
-#include "core/save/InventoryRules.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"

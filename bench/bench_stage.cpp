@@ -4,9 +4,9 @@
 // measured are those of a populated area and not of a finished run.
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
+#include "game/GameRegistry.h"
 #include "platform/App.h"
 #include "platform/Harness.h"
-#include "shell/GameRegistry.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include <benchmark/benchmark.h>

@@ -5,3 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh build
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+scripts/ci/include-check.sh

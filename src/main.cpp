@@ -1,7 +1,7 @@
+#include "game/GameRegistry.h"
 #include "platform/App.h"
 #include "platform/FrameLoop.h"
 #include "platform/Harness.h"
-#include "shell/GameRegistry.h"
 #include <cstdio>
 #include <memory>
 

@@ -1,8 +1,8 @@
+#include "ads/AdsRegistry.h"
 #include "BuildConfig.h"
 #include "platform/Ads.h"
 #include "platform/AdsHouseProvider.h"
 #include "platform/Log.h"
-#include "shell/GameRegistry.h"
 
 #include <cstdlib>
 #include <string>

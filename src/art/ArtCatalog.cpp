@@ -118,7 +118,7 @@ std::optional<Pic> BuildSprite(const std::string& path, const ArtContent& conten
         return BackgroundLayer(rest.substr(0, slash), rest.substr(slash + 1));
     }
     if (int n = NumberAfter(path, "TownArt/Town"); n >= 1) return TownArt(n);
-    if (path == "WorldMap/Map") return WorldMapPicture();
+    if (path == "WorldMap/Map") return WorldMapPicture(content.mapPoints);
     if (path == "WorldMap/Point") return WorldMapPoint(false);
     if (path == "WorldMap/PointLocked") return WorldMapPoint(true);
     if (path.rfind("Effects/", 0) == 0) return EffectSprite(path.substr(8));

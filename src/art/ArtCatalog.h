@@ -1,6 +1,7 @@
 #pragma once
 #include "art/ArtTypes.h"
 #include "art/IconArt.h"
+#include "platform/Geometry.h"
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace rw::art {
 struct ArtContent {
     std::vector<ItemLook> items;   // row i = item number i + 1
     std::vector<SkillLook> skills; // row i = skill number i + 1
+    std::vector<Vec2> mapPoints;   // world map: stage n at index n - 1, world units
 
     // Reads "Entity_ItemData" / "Entity_SkillData" shaped JSON (first sheet's list) and, for
     // the objects the item names describe, "Entity_LocalizeNameData"; any may be null. Rows

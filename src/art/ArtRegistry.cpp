@@ -1,21 +1,30 @@
+#include "art/ArtRegistry.h"
 #include "art/ArtCatalog.h"
 #include "art/Gallery.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameRegistry.h"
 #include <memory>
 
 namespace rw {
 
 namespace {
 
+std::vector<Vec2>& MapPoints() {
+    static std::vector<Vec2> points;
+    return points;
+}
+
 const art::ArtContent& Content() {
     // Read once on first use: the icons follow the item and skill tables when they exist.
-    static const art::ArtContent content = art::ArtContent::FromJson(
-        Resources::LoadJson("master/Entity_ItemData"), Resources::LoadJson("master/Entity_SkillData"),
-        Resources::LoadJson("master/Entity_LocalizeNameData"));
+    static const art::ArtContent content = [] {
+        art::ArtContent c = art::ArtContent::FromJson(Resources::LoadJson("master/Entity_ItemData"),
+                                                      Resources::LoadJson("master/Entity_SkillData"),
+                                                      Resources::LoadJson("master/Entity_LocalizeNameData"));
+        c.mapPoints = MapPoints();
+        return c;
+    }();
     return content;
 }
 
@@ -81,7 +90,8 @@ void FillSkin() {
 
 } // namespace
 
-void RegisterArt() {
+void RegisterArt(std::vector<Vec2> worldMapPoints) {
+    MapPoints() = std::move(worldMapPoints);
     // Every picture is drawn on its first request and cached by Resources.
     for (const char* prefix :
          {"UI/", "ItemIcons/", "SkillIcons/", "Backgrounds/", "TownArt/", "WorldMap/", "Effects/"})

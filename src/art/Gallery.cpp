@@ -3,7 +3,6 @@
 #include "art/PeopleArt.h"
 #include "art/PixelFont.h"
 #include "art/PlaceArt.h"
-#include "art/WorldMapPoints.h"
 #include "platform/Log.h"
 #include <algorithm>
 #include <filesystem>
@@ -186,7 +185,7 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
         Canvas map(BuildSprite("WorldMap/Map", content)->image);
         Canvas small = Half(Canvas(BuildSprite("WorldMap/Point", content)->image));
         int i = 0;
-        for (auto& p : WorldMapPoints()) {
+        for (const Vec2& p : content.mapPoints) {
             int px = int(map.width() / 2 + p.x * 50), py = int(map.height() / 2 - p.y * 50);
             map.Blit(small, px - small.width() / 2, py - small.height() / 2);
             Label(map, px + 8, py - 6, std::to_string(++i));

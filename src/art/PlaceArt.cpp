@@ -1,7 +1,6 @@
 #include "art/PlaceArt.h"
 #include "art/FxDraw.h"
 #include "art/PixelFont.h"
-#include "art/WorldMapPoints.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -673,10 +672,10 @@ void Blob(Canvas& c, float cx, float cy, float r, Pixel col, uint32_t seed) {
         }
 }
 
-Pic WorldMapPicture() {
+Pic WorldMapPicture(const std::vector<Vec2>& pts) {
     const int W = 1200, H = 800; // 24 x 16 world units at 50 pixels per unit
     Canvas c(W, H);
-    auto toPx = [&](MapPoint p) { return P2{W / 2.f + p.x * 50, H / 2.f - p.y * 50}; };
+    auto toPx = [&](Vec2 p) { return P2{W / 2.f + p.x * 50, H / 2.f - p.y * 50}; };
     // Sea with waves, then the land in regions coloured by what lives there.
     // Flat open sea (the map scene clears the screen beyond the picture with the same colour).
     c.Clear(Rgb(0x1d4f97));
@@ -691,10 +690,9 @@ Pic WorldMapPicture() {
     };
     const Region regions[] = {{1, 2, 0x78c058},   {3, 5, 0x3a8a48},   {6, 8, 0x7a7088},  {9, 11, 0xe8c078},
                               {12, 14, 0xeef4ff}, {15, 17, 0x6a3a34}, {18, 20, 0x8a88a8}};
-    const auto& pts = WorldMapPoints();
     // Land: a blob around every point, drawn wide first as the beach, then in its colour.
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < kWorldMapPointCount; ++i) {
+        for (int i = 0; i < int(pts.size()); ++i) {
             P2 p = toPx(pts[i]);
             int stage = i + 1;
             uint32_t col = 0x78c058;
@@ -708,7 +706,7 @@ Pic WorldMapPicture() {
             Blob(c, p.x, p.y, r, pass == 0 ? Rgb(0xe8d8a0) : Rgb(col), Hash("land") + uint32_t(i));
         }
     // Region details: trees, mountains, dunes, snow, lava, towers.
-    for (int i = 0; i < kWorldMapPointCount; ++i) {
+    for (int i = 0; i < int(pts.size()); ++i) {
         P2 p = toPx(pts[i]);
         int stage = i + 1;
         for (int k = 0; k < 5; ++k) {
@@ -740,10 +738,11 @@ Pic WorldMapPicture() {
             c.FillRect(int(x) - 1, int(y) - 1, 2, 2, Rgb(0xf0d8a0));
         }
     };
-    for (int i = 0; i + 1 < 20; ++i)
+    const int story = std::min(int(pts.size()), 20);
+    for (int i = 0; i + 1 < story; ++i)
         road(toPx(pts[i]), toPx(pts[i + 1]));
     const int joins[5] = {1, 7, 13, 16, 19}; // extra stage 21+k branches from this stage
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5 && 20 + k < int(pts.size()); ++k)
         road(toPx(pts[joins[k] - 1]), toPx(pts[20 + k]));
     c.Outline(Rgb(0x102a50));
     return MakeFlatPic(c, 0.5f, 0.5f);

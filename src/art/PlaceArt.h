@@ -1,5 +1,6 @@
 #pragma once
 #include "art/ArtTypes.h"
+#include "platform/Geometry.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ BiomeNames(); // "Meadow", "Forest", "Cave", "Desert", "Snow", "Volcano", "Castl
 // layer: "Far", "Mid", "Near", "Ground".
 std::optional<Pic> BackgroundLayer(const std::string& biome, const std::string& layer);
 std::optional<Pic> TownArt(int townNo); // 1..4
-Pic WorldMapPicture();
+// The land and roads around the stages' points (stage n at index n - 1, world units).
+Pic WorldMapPicture(const std::vector<Vec2>& points);
 Pic WorldMapPoint(bool locked);
 
 } // namespace rw::art

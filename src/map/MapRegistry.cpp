@@ -1,6 +1,6 @@
+#include "map/MapRegistry.h"
 #include "map/MapSceneBuilder.h"
 #include "platform/Scene.h"
-#include "shell/GameRegistry.h"
 
 namespace rw {
 

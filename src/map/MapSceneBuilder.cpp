@@ -1,8 +1,8 @@
 #include "map/MapSceneBuilder.h"
 
-#include "art/WorldMapPoints.h"
 #include "core/state/GameMasterManager.h"
 #include "map/MapSceneManager.h"
+#include "map/WorldMapPoints.h"
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -43,9 +43,7 @@ void BuildWorld(Scene& scene, MapSceneManager& mgr) {
     camObj->AddComponent<Camera>()->background = Color::Rgba8(29, 79, 151); // the map's open sea
 
     MakeSprite(scene, "WorldMap", "WorldMap/Map", {0, 0}, 0);
-    mgr.mapPoints.clear();
-    for (const art::MapPoint& p : art::WorldMapPoints())
-        mgr.mapPoints.push_back({p.x, p.y});
+    mgr.mapPoints.assign(WorldMapPoints().begin(), WorldMapPoints().end());
     for (size_t i = 0; i < mgr.mapPoints.size(); ++i) {
         GameObject* p =
             MakeSprite(scene, "MapPoint" + std::to_string(i + 1), "WorldMap/Point", mgr.mapPoints[i], 5);

@@ -1,10 +1,12 @@
 #include "platform/App.h"
 #include "BuildConfig.h"
+#include "platform/AudioDevice.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Drawable.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -13,8 +15,10 @@
 #include "platform/SandboxScene.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
+#include "platform/Settings.h"
 #include "platform/Texture.h"
 #include "platform/Time.h"
+#include "platform/WindowPlacement.h"
 #include "platform/ui/WidgetGallery.h"
 #include <SDL.h>
 #include <SDL_image.h>
@@ -94,22 +98,28 @@ struct App::Impl {
                 y * renderer->height() / float(std::max(wh, 1))};
     }
     void PollEvents();
+    // Losing focus (or being minimised) pauses the game and its sound until focus is back.
+    void SetFocused(bool on) {
+        focused = on;
+        if (!on) Input::Reset(); // keys held while away would stick
+        AudioDevice::SetPaused(!on);
+    }
 };
 
 void App::Impl::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (WindowPlacement::HandleEvent(window, e)) continue;
         switch (e.type) {
         case SDL_QUIT:
             Device::Quit();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                focused = false;
-                Input::Reset(); // keys held while away would stick
+                SetFocused(false);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                        e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                focused = true;
+                SetFocused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateSize();
             }
@@ -175,6 +185,9 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
     Device::SetDataDirectoryOverride(opts_.saveDir);
     Device::SetSafeAreaOverride(opts_.safeArea ? &*opts_.safeArea : nullptr);
     if (!opts_.contentDir.empty()) Resources::SetContentDir(opts_.contentDir);
+    Settings::Load();
+    KeyBindings::FromJson(Settings::Keys());
+    Device::SetLanguageChoice(Settings::Language());
     uint64_t seed = opts_.seed       ? *opts_.seed
                     : opts_.headless ? 1
                                      : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -190,9 +203,7 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
                                                    32, SDL_PIXELFORMAT_ARGB8888);
         if (m.surface) m.sdl = SDL_CreateSoftwareRenderer(m.surface);
     } else {
-        m.window =
-            SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
-                             opts_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        m.window = WindowPlacement::Create(opts_, build::kProductName);
         if (!m.window) {
             Log::Error(std::string("App: cannot open a window: ") + SDL_GetError());
         } else {
@@ -334,6 +345,7 @@ void App::Draw() {
         return a.serial < b.serial;
     });
     Renderer& r = *m.renderer;
+    r.SetBounds(nullptr);
     r.SetClip(nullptr);
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color::Black();
@@ -344,11 +356,13 @@ void App::Draw() {
     } else {
         r.Clear(Color::Black()); // letterbox bars
         r.FillRect(area, bg);
+        r.SetBounds(&area); // the world and the UI alike stay off the bars
     }
     for (const Item& it : items) {
         it.d->Draw(r);
         r.SetClip(nullptr);
     }
+    r.SetBounds(nullptr);
 }
 
 bool App::SaveScreenshot(const std::string& path) {
@@ -411,6 +425,7 @@ int App::Run() {
         }
         return !Device::QuitRequested();
     });
+    WindowPlacement::Store(m.window);
     return 0;
 }
 

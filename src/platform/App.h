@@ -20,6 +20,7 @@ struct AppOptions {
     std::string contentDir;         // empty = default lookup
     std::optional<Rect> safeArea;   // simulated safe area (pixels)
     int width = 1334, height = 750; // window size; headless, the offscreen target's size
+    bool sizeGiven = false;         // --window: this size rather than the remembered one
     std::string firstScene = "TitleScene";
     std::string gallery; // write the art gallery to this directory and exit
     bool widgetGallery = false;

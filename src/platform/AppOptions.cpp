@@ -24,6 +24,16 @@ bool ParseRect(const std::string& s, Rect& out) {
     out = {v[0], v[1], v[2], v[3]};
     return true;
 }
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t a = 0, b = 0;
+    if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
+    if (a < 320 || b < 180 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
 } // namespace
 
 const char* AppOptions::Usage() {
@@ -36,6 +46,7 @@ const char* AppOptions::Usage() {
            "  --script FILE        run automation lines from FILE headless, then exit\n"
            "  --content DIR        read content from DIR\n"
            "  --safe-area X,Y,W,H  simulate a safe area (window pixels)\n"
+           "  --window WxH         window size (headless: the frame's size), e.g. 800x600\n"
            "  --scene NAME         first scene (default TitleScene)\n"
            "  --gallery DIR        write the art gallery into DIR and exit\n"
            "  --widget-gallery     start in the widget gallery\n"
@@ -64,7 +75,8 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string* erro
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--save-dir" || a == "--lang" || a == "--seed" || a == "--script" ||
-                   a == "--content" || a == "--safe-area" || a == "--scene" || a == "--gallery") {
+                   a == "--content" || a == "--safe-area" || a == "--scene" || a == "--gallery" ||
+                   a == "--window") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--save-dir") {
                 out.saveDir = v;
@@ -84,6 +96,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string* erro
                 if (!ParseRect(v, r))
                     return fail("--safe-area needs X,Y,W,H with a positive size, not '" + v + "'");
                 out.safeArea = r;
+            } else if (a == "--window") {
+                if (!ParseSize(v, out.width, out.height))
+                    return fail("--window needs WIDTHxHEIGHT between 320x180 and 16384x16384, not '" + v +
+                                "'");
+                out.sizeGiven = true;
             } else if (a == "--scene") {
                 out.firstScene = v;
             } else {

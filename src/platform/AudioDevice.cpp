@@ -28,6 +28,7 @@ struct ChannelState {
 
 struct DeviceState {
     Mode mode = Mode::Closed;
+    bool paused = false;
     std::vector<ChannelState> channels;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
 };
@@ -116,6 +117,7 @@ void AudioDevice::Close() {
     d.chunks.clear();
     d.channels.clear();
     d.mode = Mode::Closed;
+    d.paused = false;
 }
 
 int AudioDevice::AcquireChannel() {
@@ -183,6 +185,21 @@ void AudioDevice::SetVolume(int channel, float volume) {
     if (D().mode != Mode::Mixer || channel < 0) return;
     float v = volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
     Mix_Volume(channel, int(v * MIX_MAX_VOLUME + 0.5f));
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    DeviceState& d = D();
+    if (d.paused == paused) return;
+    d.paused = paused;
+    if (d.mode != Mode::Mixer) return; // silent voices keep game time, which stops as well
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+bool AudioDevice::IsPaused() {
+    return D().paused;
 }
 
 void AudioDevice::ForgetClip(const AudioClip* clip) {

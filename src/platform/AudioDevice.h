@@ -25,6 +25,9 @@ public:
     // Seconds since the channel's clip was started (0 when idle); loops keep counting.
     static double PlayedSeconds(int channel);
     static void SetVolume(int channel, float volume);
+    // Pauses or resumes every voice where it is (the window losing and regaining focus).
+    static void SetPaused(bool paused);
+    static bool IsPaused();
     // A clip going away releases the device's copy of it.
     static void ForgetClip(const AudioClip* clip);
 

@@ -12,6 +12,7 @@ namespace rw {
 namespace {
 struct State {
     std::string langOverride;
+    std::string langChoice;
     std::optional<std::string> deviceLang;
     std::string dataOverride;
     std::string dataDir;
@@ -34,6 +35,7 @@ std::string WithSlash(std::string d) {
 
 std::string Device::Language() {
     if (!st().langOverride.empty()) return st().langOverride;
+    if (!st().langChoice.empty()) return st().langChoice;
     if (!st().deviceLang) {
         std::string lang = "en";
         if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
@@ -48,6 +50,9 @@ std::string Device::Language() {
 
 void Device::SetLanguageOverride(const std::string& lang) {
     st().langOverride = lang;
+}
+void Device::SetLanguageChoice(const std::string& lang) {
+    st().langChoice = lang;
 }
 
 std::string Device::DataDirectory() {

@@ -7,9 +7,11 @@ namespace rw {
 // Services of the device the game runs on.
 class Device {
 public:
-    // "ja" when the preferred locale is Japanese, otherwise "en"; --lang overrides.
+    // The game's language: the --lang override for this run, else the player's stored choice,
+    // else "ja" when the device's preferred locale is Japanese and "en" otherwise.
     static std::string Language();
     static void SetLanguageOverride(const std::string& lang); // "" clears
+    static void SetLanguageChoice(const std::string& lang);   // "" clears
     // Persistent per-application data directory (ends with '/'); --save-dir overrides.
     static std::string DataDirectory();
     static void SetDataDirectoryOverride(const std::string& dir);

@@ -49,7 +49,7 @@ void Renderer::Clear(Color c) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), 255);
     SDL_RenderClear(r_);
-    if (hasClip_) SetClip(&clip_);
+    SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
 void Renderer::DrawSprite(const Sprite& s, const Rect& dst, Color tint, bool flipX, bool flipY, float angle,
@@ -129,17 +129,30 @@ void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
 }
 
 void Renderer::SetClip(const Rect* clip) {
-    if (!clip) {
-        hasClip_ = false;
+    hasClip_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    if (!hasClip_ && !hasBounds_) {
         SDL_RenderSetClipRect(r_, nullptr);
         return;
     }
-    hasClip_ = true;
-    clip_ = *clip;
-    int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
-    int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
+    Rect c = hasClip_ ? clip_ : bounds_;
+    if (hasClip_ && hasBounds_) {
+        float x0 = std::max(c.x, bounds_.x), y0 = std::max(c.y, bounds_.y);
+        float x1 = std::min(c.x + c.w, bounds_.x + bounds_.w),
+              y1 = std::min(c.y + c.h, bounds_.y + bounds_.h);
+        c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+    int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // an empty rect would mean "no clip" to SDL
     SDL_RenderSetClipRect(r_, &r);
+}
+
+void Renderer::SetBounds(const Rect* bounds) {
+    hasBounds_ = bounds != nullptr;
+    if (bounds) bounds_ = *bounds;
+    SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
 void Renderer::DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint, BlendMode blend) {

@@ -34,7 +34,11 @@ public:
     // borderScale).
     void DrawSliced(const Sprite& s, const Rect& dst, Color tint, float borderScale);
     void FillRect(const Rect& dst, Color c, BlendMode blend = BlendMode::Alpha);
-    void SetClip(const Rect* clip); // nullptr = no clip
+    // nullptr = no clip of its own; drawing still stays inside the bounds.
+    void SetClip(const Rect* clip);
+    // Nothing is drawn outside these (window pixels), whatever the clip: the app keeps the
+    // game inside its letterboxed area this way. nullptr = the whole target.
+    void SetBounds(const Rect* bounds);
     const Rect* clip() const { return hasClip_ ? &clip_ : nullptr; }
     static Rect GameAreaFor(int width, int height); // the letterboxed 16:9 rectangle
     void DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint,
@@ -47,6 +51,8 @@ private:
     float scale_ = 1.f;
     Rect clip_{};
     bool hasClip_ = false;
+    Rect bounds_{};
+    bool hasBounds_ = false;
 };
 
 } // namespace rw

@@ -1,3 +1,4 @@
+#include "shell/ShellRegistry.h"
 #include "ads/AdManager.h"
 #include "ads/MovieAdManager.h"
 #include "core/save/SaveData.h"
@@ -6,7 +7,7 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
-#include "shell/GameRegistry.h"
+#include "shell/GameKeys.h"
 #include "shell/InitSceneManager.h"
 #include "shell/Managers.h"
 #include "shell/TitleScene.h"
@@ -52,6 +53,7 @@ void RegisterShell() {
     static bool done = false; // test fixtures may call it once per test
     if (done) return;
     done = true;
+    GameKeys::Define();
     // The order in which a fresh managers object receives them.
     Managers::Register<GameMasterManager>("GameMasterManager");
     Managers::Register<AudioManager>("AudioManager");

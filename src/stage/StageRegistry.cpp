@@ -1,5 +1,5 @@
+#include "stage/StageRegistry.h"
 #include "platform/Scene.h"
-#include "shell/GameRegistry.h"
 #include "stage/StageTemplates.h"
 #include "stage/scene/StageSceneBuilder.h"
 

@@ -15,22 +15,22 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/CameraScript.h"
 #include "shell/Managers.h"
 #include "shell/SafeAreaBounds.h"
-#include "stage/effects/CameraScript.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
+#include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
+#include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
-#include "town/status/StatusWindow.h"
-#include "town/collection/CollectionWindow.h"
-#include "town/itembox/ItemBoxWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/status/StatusWindow.h"
 
 namespace rw {
 
@@ -220,8 +220,8 @@ void BuildTalk(GameObject* root, HomeSceneManager& m) {
               Color{0, 0, 0, 0.01f});
     m.limitPanel->SetActive(false);
 
-    GameObject* win = MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)
-                          ->gameObject();
+    GameObject* win =
+        MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)->gameObject();
     m.talkLabel =
         MakeText(win, "TalkLabel", Place{{0, 0}, {-80, -60}, Anchor::Stretch}, "", 30.f, HAlign::Left);
     m.talkPrinter = m.talkLabel->gameObject()->AddComponent<Typewriter>();

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Tweens.h"
@@ -14,22 +15,23 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/CameraScript.h"
 #include "shell/FadeManager.h"
-#include "stage/effects/CameraScript.h"
+#include "shell/GameKeys.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
+#include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
 #include "town/inventory/ItemContents.h"
+#include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
-#include "town/status/StatusWindow.h"
-#include "town/collection/CollectionWindow.h"
-#include "town/itembox/ItemBoxWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/status/StatusWindow.h"
 
 #include <cstdio>
 
@@ -157,17 +159,18 @@ void HomeSceneManager::Update() {
     PlayerKeys();
 }
 
-// Desktop keys: arrows or A / D walk through the dash handlers; Escape closes the open window.
+// Desktop keys (the player's bindings, arrows or A / D by default) walk through the dash
+// handlers; Escape closes the open window.
 void HomeSceneManager::PlayerKeys() {
-    const bool left = Input::GetKey("Left") || Input::GetKey("A");
-    const bool right = Input::GetKey("Right") || Input::GetKey("D");
+    const bool left = KeyBindings::Held(GameKeys::kWalkLeft);
+    const bool right = KeyBindings::Held(GameKeys::kWalkRight);
     if (left && !keyLeft_) OnLeftDownDashButton();
     if (!left && keyLeft_) OnLeftUpDashButton();
     if (right && !keyRight_) OnRightDownDashButton();
     if (!right && keyRight_) OnRightUpDashButton();
     keyLeft_ = left;
     keyRight_ = right;
-    if (Input::GetKeyDown("Return") || Input::GetKeyDown("Up")) {
+    if (KeyBindings::Down(GameKeys::kTalk)) {
         if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     }
     if (Input::BackKeyDown()) {

@@ -1,5 +1,5 @@
+#include "town/TownRegistry.h"
 #include "platform/Scene.h"
-#include "shell/GameRegistry.h"
 #include "town/HomeSceneBuilder.h"
 #include "town/TownMapData.h"
 #include "town/inventory/ItemContents.h"

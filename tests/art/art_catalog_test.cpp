@@ -2,7 +2,6 @@
 #include "art/EnemyArt.h"
 #include "art/HeroArt.h"
 #include "art/PlaceArt.h"
-#include "art/WorldMapPoints.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -242,18 +241,6 @@ TEST(ArtCatalog, BossesAreDrawnLargerThanTheirFamily) {
             if (!b.boss || o.boss || b.family != o.family) continue;
             EXPECT_GT(area[n], area[m] * 3 / 2) << "boss " << n << " vs " << m;
         }
-}
-
-TEST(ArtCatalog, WorldMapPointsLieOnTheMapAndApart) {
-    auto& pts = WorldMapPoints();
-    for (size_t i = 0; i < pts.size(); ++i) {
-        EXPECT_GT(pts[i].x, -12.f);
-        EXPECT_LT(pts[i].x, 12.f);
-        EXPECT_GT(pts[i].y, -8.f);
-        EXPECT_LT(pts[i].y, 8.f);
-        for (size_t j = i + 1; j < pts.size(); ++j)
-            EXPECT_GT(std::hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y), 1.f) << i + 1 << " and " << j + 1;
-    }
 }
 
 TEST(ArtCatalog, NumberAfterParsesOnlyPlainNumbers) {

@@ -1,7 +1,7 @@
+#include "art/ArtRegistry.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameRegistry.h"
 #include <gtest/gtest.h>
 
 namespace rw {
@@ -11,7 +11,7 @@ class ArtRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::ClearAll();
-        RegisterArt();
+        RegisterArt({});
     }
     void TearDown() override { Resources::ClearAll(); }
 };

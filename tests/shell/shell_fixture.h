@@ -3,8 +3,8 @@
 #include "platform/Device.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
-#include "shell/GameRegistry.h"
 #include "shell/Managers.h"
+#include "shell/ShellRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/Camera.h"
 #include "platform/Resources.h"
+#include "shell/CameraScript.h"
 #include "stage/effects/BackGroundScroll.h"
-#include "stage/effects/CameraScript.h"
 #include "stage/effects/DamageText.h"
 #include "stage/effects/ExpAndCoinText.h"
 #include "stage/effects/ObjectPool.h"

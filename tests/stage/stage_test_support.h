@@ -1,12 +1,12 @@
 #pragma once
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
+#include "game/GameRegistry.h"
 #include "platform/App.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "shell/GameRegistry.h"
 #include "stage/fighter/Enemy.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"

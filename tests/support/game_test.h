@@ -1,11 +1,11 @@
 #pragma once
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
+#include "game/GameRegistry.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/GameRegistry.h"
 
 #include <gtest/gtest.h>
 

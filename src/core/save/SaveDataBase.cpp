@@ -1,19 +1,14 @@
 #include "core/save/SaveDataBase.h"
 
 #include "core/save/Crypt.h"
-#include "platform/HostStorage.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace rw {
@@ -57,15 +52,6 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
 bool ReadWholeFile(const std::string& file, std::string& out, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -79,18 +65,6 @@ bool ReadWholeFile(const std::string& file, std::string& out, std::string* error
         return false;
     }
     out = std::move(ss).str();
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
     return true;
 }
 
@@ -200,36 +174,13 @@ bool SaveDataBase::Save() const {
         Log::WarnOnce("Save skipped: " + file + " is damaged and could not be moved aside");
         return false;
     }
-    const std::string temp = file + ".tmp";
     std::error_code ec;
     if (!path_.empty()) fs::create_directories(path_, ec);
-    const std::string bytes = Serialize(saveDictionary_);
-
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Save failed: cannot create " + temp + ": " + std::strerror(errno));
+    std::string error;
+    if (!WriteFileAtomically(file, Serialize(saveDictionary_), &error)) {
+        Log::Error("Save failed: " + error + "; the previous save is kept");
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        Log::Error("Save failed: cannot write " + file + ": " + std::strerror(err) +
-                   "; the previous save is kept");
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(path_.empty() ? "." : path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    HostStorage::Flush();
     return true;
 }
 
@@ -256,26 +207,17 @@ SaveDataBase::LoadResult SaveDataBase::Load() {
 
 void SaveDataBase::MoveAside(const std::string& reason) {
     const std::string file = FilePath();
-    std::string aside = file + ".damaged-" + UtcStamp();
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n)
-        aside = file + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
-    fs::rename(file, aside, ec);
-    if (ec) { // a copy keeps the evidence just as well
-        std::error_code copyEc;
-        if (fs::copy_file(file, aside, copyEc)) ec.clear();
-    }
-    if (ec) {
+    std::string aside, error;
+    if (!MoveFileAside(file, &aside, &error)) {
         // The next save would destroy the only copy of the old progress: keep it instead.
         saveBlocked_ = true;
         Log::Error("Save file " + file + " is damaged (" + reason + ") and could not be moved aside (" +
-                   ec.message() + "); starting with an empty store, saving is off for this run");
+                   error + "); starting with an empty store, saving is off for this run");
         return;
     }
     saveBlocked_ = false;
     Log::Error("Save file " + file + " is damaged (" + reason + "); moved it to " + aside +
                " and started with an empty store");
-    HostStorage::Flush();
 }
 
 } // namespace rw

@@ -1,7 +1,9 @@
 #include "stage/scene/StageInput.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/ui/Button.h"
+#include "shell/GameKeys.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 
@@ -27,7 +29,7 @@ void StageInput::Update() {
         slashHeld_ = false;
         return;
     }
-    bool slash = Input::GetKey("Space") || Input::GetKey("J") || Input::GetButton("a");
+    bool slash = KeyBindings::Held(GameKeys::kSlash) || Input::GetButton("a");
     // A held key is a held button that keeps pressing until a press arms the repeat: a press
     // while the hero still runs is refused, so holding the key through a run slashes at every
     // battle, as holding the on-screen button through a battle's end does.
@@ -36,16 +38,17 @@ void StageInput::Update() {
     if (!slash && slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();
     slashHeld_ = slash;
 
-    const char* atkKeys[3] = {"1", "2", "3"};
+    using K = KeyBindings;
+    const char* atkKeys[3] = {GameKeys::kAttackSkill1, GameKeys::kAttackSkill2, GameKeys::kAttackSkill3};
     const char* atkPads[3] = {"x", "y", "b"};
     for (int i = 0; i < 3; ++i)
-        if (Input::GetKeyDown(atkKeys[i]) || Input::GetButtonDown(atkPads[i])) Tap(m->atkSkillButton[i]);
-    const char* defKeys[2] = {"4", "5"};
+        if (K::Down(atkKeys[i]) || Input::GetButtonDown(atkPads[i])) Tap(m->atkSkillButton[i]);
+    const char* defKeys[2] = {GameKeys::kDefenceSkill1, GameKeys::kDefenceSkill2};
     const char* defPads[2] = {"leftshoulder", "rightshoulder"};
     for (int i = 0; i < 2; ++i)
-        if (Input::GetKeyDown(defKeys[i]) || Input::GetButtonDown(defPads[i])) Tap(m->defSkillButton[i]);
-    if (Input::GetKeyDown("Q") || Input::GetButtonDown("dpleft")) Tap(m->recoveryItemButton[0]);
-    if (Input::GetKeyDown("E") || Input::GetButtonDown("dpright")) Tap(m->recoveryItemButton[1]);
+        if (K::Down(defKeys[i]) || Input::GetButtonDown(defPads[i])) Tap(m->defSkillButton[i]);
+    if (K::Down(GameKeys::kHpPotion) || Input::GetButtonDown("dpleft")) Tap(m->recoveryItemButton[0]);
+    if (K::Down(GameKeys::kSpPotion) || Input::GetButtonDown("dpright")) Tap(m->recoveryItemButton[1]);
 }
 
 } // namespace rw

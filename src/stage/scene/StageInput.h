@@ -5,9 +5,9 @@ namespace rw {
 
 // Desktop keys and game controller buttons for the stage's on-screen buttons. Each goes
 // through its button exactly as a tap would (a locked or hidden button ignores it): hold
-// Space or J (controller a) to slash, which held through a run slashes in every battle;
-// 1/2/3 (x, y, b) attack skills, 4/5 (left and right shoulder) defence skills, Q/E (d-pad
-// left and right) the HP and SP items.
+// Slash (Space or J, controller a), which held through a run slashes in every battle; the
+// attack skills (1/2/3; x, y, b), defence skills (4/5; left and right shoulder), the HP and
+// SP items (Q/E; d-pad left and right). Keys are the player's bindings (GameKeys).
 class StageInput : public Component {
 public:
     void Update() override;

@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/KeyBindings.h"
 #include "platform/Light2D.h"
 #include "platform/Physics.h"
 #include "platform/Resources.h"
@@ -15,9 +16,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/CameraScript.h"
+#include "shell/GameKeys.h"
 #include "shell/Managers.h"
 #include "shell/SafeAreaBounds.h"
-#include "stage/effects/CameraScript.h"
 #include "stage/effects/StageLight.h"
 #include "stage/effects/StateIcon.h"
 #include "stage/effects/TargetIcon.h"
@@ -38,10 +40,10 @@ constexpr float kGroundY = -2.f;
 const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0.5f, 0.5f},
     kTopRight{1.f, 1.f}, kBottomRight{1.f, 0.f}, kBottom{0.5f, 0.f};
 
-// A key hint in the corner of a button ("1", "Q", "Space / J").
-void KeyHint(GameObject* button, const std::string& key) {
-    auto* t = MakeLabel(button, "KeyHint", key, 20.f, {1.f, 0.f}, {-6.f, 14.f}, {120.f, 26.f}, 2,
-                        Color::Rgba8(255, 240, 200));
+// A key hint in the corner of a button: the action's keys now ("1", "Q", "Space / J").
+void KeyHint(GameObject* button, const std::string& action) {
+    auto* t = MakeLabel(button, "KeyHint", KeyBindings::Label(action), 20.f, {1.f, 0.f}, {-6.f, 14.f},
+                        {120.f, 26.f}, 2, Color::Rgba8(255, 240, 200));
     t->rectTransform()->pivot = {1.f, 0.5f};
 }
 
@@ -165,7 +167,7 @@ void BuildStatus(StageSceneManager* m, GameObject* root) {
     m->bossHpBar->gameObject()->SetActive(false);
 }
 
-ui::Button* SkillButton(GameObject* root, const std::string& name, float x, const std::string& key,
+ui::Button* SkillButton(GameObject* root, const std::string& name, float x, const std::string& action,
                         ui::Image** icon, SkillCoolTime** gauge) {
     auto* btn = MakeButton(root, name, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
     GameObject* b = btn->gameObject();
@@ -177,13 +179,13 @@ ui::Button* SkillButton(GameObject* root, const std::string& name, float x, cons
     g->gaugeImage = cool;
     g->skillButton = btn;
     *gauge = g;
-    KeyHint(b, key);
+    KeyHint(b, action);
     return btn;
 }
 
 void BuildButtons(StageSceneManager* m, GameObject* root) {
     auto weak = m->weakAs(m);
-    const char* itemKeys[2] = {"Q", "E"};
+    const char* itemKeys[2] = {GameKeys::kHpPotion, GameKeys::kSpPotion};
     const char* itemIcons[2] = {"UI/GaugeHp", "UI/GaugeSp"};
     ui::Text** counts[2] = {&m->itemUseNumText1, &m->itemUseNumText2};
     for (int i = 0; i < 2; ++i) {
@@ -199,7 +201,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         });
         m->recoveryItemButton[i] = btn;
     }
-    const char* defKeys[2] = {"4", "5"};
+    const char* defKeys[2] = {GameKeys::kDefenceSkill1, GameKeys::kDefenceSkill2};
     for (int i = 0; i < 2; ++i) {
         m->defSkillButton[i] = SkillButton(root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f,
                                            defKeys[i], &m->defSkillImage[i], &m->defSkillCoolTime[i]);
@@ -207,7 +209,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
             if (auto* mm = weak.get()) mm->OnDefSkillButton(i);
         });
     }
-    const char* atkKeys[3] = {"1", "2", "3"};
+    const char* atkKeys[3] = {GameKeys::kAttackSkill1, GameKeys::kAttackSkill2, GameKeys::kAttackSkill3};
     for (int i = 0; i < 3; ++i) {
         m->atkSkillButton[i] = SkillButton(root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f,
                                            atkKeys[i], &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
@@ -219,7 +221,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-108.f, 104.f}, {170.f, 140.f});
     MakeLabel(slash->gameObject(), "Caption", StageText("StageWord002"), 40.f, kCenter, {0.f, 8.f},
               {160.f, 60.f});
-    KeyHint(slash->gameObject(), "Space / J");
+    KeyHint(slash->gameObject(), GameKeys::kSlash);
     slash->onPointerDown.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnNormalSlashButton();
     });

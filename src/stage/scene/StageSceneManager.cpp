@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "stage/effects/CameraScript.h"
+#include "shell/CameraScript.h"
 #include "stage/fighter/StagePlayer.h"
 
 namespace rw {

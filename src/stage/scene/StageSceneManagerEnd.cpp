@@ -3,7 +3,7 @@
 #include "ads/AdManager.h"
 #include "ads/MovieAdManager.h"
 #include "core/master/MasterData.h"
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"

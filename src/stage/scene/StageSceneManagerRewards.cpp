@@ -1,10 +1,10 @@
 // The reward side of a won battle: drops, collection, experience, level-ups and the route on.
 #include "core/master/MasterData.h"
 #include "core/rules/CharacterStats.h"
+#include "core/rules/CoinRules.h"
+#include "core/rules/CollectionRules.h"
+#include "core/rules/InventoryRules.h"
 #include "core/rules/ItemRarity.h"
-#include "core/save/CoinRules.h"
-#include "core/save/CollectionRules.h"
-#include "core/save/InventoryRules.h"
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/Animator.h"

@@ -1,7 +1,7 @@
 #include "town/iteminfo/ItemInfoModal.h"
 
 #include "core/master/MasterData.h"
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"

@@ -1,6 +1,6 @@
 #include "town/reset/ResetShopWindow.h"
 
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "platform/GameObject.h"

@@ -1,6 +1,6 @@
 #include "town/rumor/RumorShopWindow.h"
 
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"

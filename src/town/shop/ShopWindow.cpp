@@ -1,6 +1,6 @@
 #include "town/shop/ShopWindow.h"
 
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "platform/GameObject.h"

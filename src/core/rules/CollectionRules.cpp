@@ -1,4 +1,4 @@
-#include "core/save/CollectionRules.h"
+#include "core/rules/CollectionRules.h"
 
 #include "core/save/SaveKeys.h"
 

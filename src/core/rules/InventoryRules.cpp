@@ -1,7 +1,8 @@
-#include "core/save/InventoryRules.h"
+#include "core/rules/InventoryRules.h"
 
+#include "core/rules/OptionLottery.h"
+#include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
-#include "core/state/GameMasterManager.h"
 
 namespace rw {
 
@@ -13,13 +14,13 @@ ItemData InventoryRules::CreateItem(int itemId, int rareLv, int itemType) {
     OptionList options;
     switch (itemType) {
     case 1:
-        options = GameMasterManager::GetLotteryAtkOption(rareLv);
+        options = OptionLottery::GetLotteryAtkOption(rareLv);
         break;
     case 2:
-        options = GameMasterManager::GetLotteryDefOption(rareLv);
+        options = OptionLottery::GetLotteryDefOption(rareLv);
         break;
     case 3:
-        options = GameMasterManager::GetLotteryEtcOption(rareLv);
+        options = OptionLottery::GetLotteryEtcOption(rareLv);
         break;
     default:
         break;

@@ -1,4 +1,4 @@
-#include "stage/effects/CameraScript.h"
+#include "shell/CameraScript.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

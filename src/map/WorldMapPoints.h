@@ -1,19 +1,18 @@
 #pragma once
+#include "platform/Geometry.h"
+
 #include <array>
 
-namespace rw::art {
-
-struct MapPoint {
-    float x, y; // world units, the map picture centred on the origin
-};
+namespace rw {
 
 constexpr int kWorldMapPointCount = 25;
 
-// Stage n's point on "WorldMap/Map" at index n - 1. The road drawn on the map joins the
-// story stages 1..20 in order; 21..25 sit on side roads of the lands they belong to.
-// The map covers x -12..12 and y -8..8.
-inline const std::array<MapPoint, kWorldMapPointCount>& WorldMapPoints() {
-    static const std::array<MapPoint, kWorldMapPointCount> points = {{
+// Stage n's point on "WorldMap/Map" at index n - 1, in world units with the map picture centred
+// on the origin; the art factory draws the land and roads around them. The road joins the story
+// stages 1..20 in order; 21..25 sit on side roads of the lands they belong to. The map covers
+// x -12..12 and y -8..8.
+inline const std::array<Vec2, kWorldMapPointCount>& WorldMapPoints() {
+    static const std::array<Vec2, kWorldMapPointCount> points = {{
         {-9.6f, -5.6f},  {-7.8f, -6.2f},                                                // meadow
         {-5.8f, -5.0f},  {-4.4f, -3.4f}, {-6.2f, -2.0f},                                // forest
         {-8.4f, -0.6f},  {-9.2f, 1.4f},  {-7.4f, 2.8f},                                 // cave mountains
@@ -26,4 +25,4 @@ inline const std::array<MapPoint, kWorldMapPointCount>& WorldMapPoints() {
     return points;
 }
 
-} // namespace rw::art
+} // namespace rw

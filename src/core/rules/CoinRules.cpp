@@ -1,4 +1,4 @@
-#include "core/save/CoinRules.h"
+#include "core/rules/CoinRules.h"
 
 #include "core/save/SaveKeys.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <SDL.h>
+
+namespace rw {
+
+struct AppOptions;
+
+// The desktop window's size, position and mode (windowed, maximised, desktop fullscreen),
+// remembered across runs in the settings file, and the window keys: F11 and Alt+Enter
+// toggle desktop fullscreen.
+class WindowPlacement {
+public:
+    // Opens the window where it last was; a size given on the command line wins, a position
+    // that no display shows any more is dropped (centred instead).
+    static SDL_Window* Create(const AppOptions& opts, const char* title);
+    // A window key or a move/resize of the window; true when the event is used up here (the
+    // game never sees the window keys).
+    static bool HandleEvent(SDL_Window* window, const SDL_Event& e);
+    static void ToggleFullscreen(SDL_Window* window);
+    // Copies the window's state into the settings and writes them.
+    static void Store(SDL_Window* window);
+};
+
+} // namespace rw

@@ -1,0 +1,3 @@
+// A lower layer reaching up, and a library header outside the platform.
+#include "shell/AudioManager.h"
+#include <SDL.h>
