@@ -42,8 +42,9 @@ target_include_directories(rw_web_fontconfig PUBLIC ${RW_WEB_DIR}/fontconfig)
 target_compile_definitions(rw_web_fontconfig PRIVATE RW_WEB_FONT_DIR="${RW_WEB_FONT_DIR}")
 target_link_libraries(PkgConfig::SDL INTERFACE rw_web_fontconfig)
 
-# Programs run under node (tests, the script runner) see the real file system and environment.
-set(RW_WEB_NODE_FLAGS -sNODERAWFS=1 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${RW_WEB_DIR}/node-pre.js")
+# Programs run under node (tests, the script runner) see the real file system and environment;
+# they skip the size optimisation of the linked file, which only the page needs.
+set(RW_WEB_NODE_FLAGS -O1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${RW_WEB_DIR}/node-pre.js")
 
 # The page: IndexedDB saves, the content and fonts packed into runeward.data.
 function(rw_web_site target)

@@ -73,8 +73,11 @@ try {
   // town's opening still holds the input).
   const press = async (how, name, next) => {
     for (let i = 0; i < 30; ++i) {
-      await how(name);
-      try { return await scene(next, 2); } catch {}
+      const p = await probe();
+      if (p && p.scene === next) return p;
+      const list = [].concat(name);
+      if (p && p.buttons.some((b) => list.includes(b.name))) await how(name);
+      try { return await scene(next, 3); } catch {}
     }
     throw new Error(`${name} never led to ${next}`);
   };
@@ -123,6 +126,28 @@ try {
   await new Promise((r) => setTimeout(r, 800));
   await shot('4-town-after-reload');
   step('progress still there after the reload');
+
+  // A damaged stored save: set aside as on the desktop, and the game starts afresh.
+  const damaged = await page.evaluate(() => new Promise((done) => {
+    const find = (dir) => FS.readdir(dir).filter((n) => n !== '.' && n !== '..').flatMap((n) => {
+      const p = `${dir}/${n}`;
+      return FS.isDir(FS.stat(p).mode) ? find(p) : [p];
+    });
+    const file = find('/libsdl').find((p) => p.endsWith('.savedata.json'));
+    if (!file) { done(null); return; }
+    FS.writeFile(file, 'not a save');
+    FS.syncfs(false, () => done(file));
+  }));
+  if (!damaged) throw new Error('no save file in the browser store');
+  await page.reload({ waitUntil: 'load' });
+  await scene('TitleScene', 120);
+  await press(tap, 'StartButton', 'HomeScene');
+  const files = await page.evaluate((f) => FS.readdir(f.slice(0, f.lastIndexOf('/'))), damaged);
+  if (!files.some((n) => n.includes('.damaged-'))) throw new Error(`damaged save not set aside: ${files}`);
+  if ('LASTSTAGENO' in ((await probe()).save || {})) throw new Error('the damaged save was read as progress');
+  await new Promise((r) => setTimeout(r, 1500));
+  await shot('5-damaged-save-fresh-start');
+  step('a damaged stored save is set aside and the game starts afresh');
 } catch (e) {
   failed = true;
   console.error(`smoke: FAILED: ${e.message}`);
