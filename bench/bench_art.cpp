@@ -19,7 +19,8 @@ void BuildPaths(benchmark::State& state, const std::string& prefix, bool animati
             if (animations) {
                 auto a = BuildAnimation(p);
                 for (auto& c : a->clips)
-                    for (auto& f : c.frames) bytes += f.image.pixels.size() * 4;
+                    for (auto& f : c.frames)
+                        bytes += f.image.pixels.size() * 4;
             } else {
                 bytes += BuildSprite(p, content)->image.pixels.size() * 4;
             }
@@ -30,12 +31,24 @@ void BuildPaths(benchmark::State& state, const std::string& prefix, bool animati
     state.counters["MB"] = double(bytes) / (1024.0 * 1024.0);
 }
 
-void BM_Hero(benchmark::State& s) { BuildPaths(s, "Animations/Hero", true); }
-void BM_Enemy(benchmark::State& s) { BuildPaths(s, "Animations/Enemy42", true); }
-void BM_AllEnemies(benchmark::State& s) { BuildPaths(s, "Animations/Enemy", true); }
-void BM_AllAnimations(benchmark::State& s) { BuildPaths(s, "Animations/", true); }
-void BM_Icons(benchmark::State& s) { BuildPaths(s, "ItemIcons/", false); }
-void BM_AllSprites(benchmark::State& s) { BuildPaths(s, "", false); }
+void BM_Hero(benchmark::State& s) {
+    BuildPaths(s, "Animations/Hero", true);
+}
+void BM_Enemy(benchmark::State& s) {
+    BuildPaths(s, "Animations/Enemy42", true);
+}
+void BM_AllEnemies(benchmark::State& s) {
+    BuildPaths(s, "Animations/Enemy", true);
+}
+void BM_AllAnimations(benchmark::State& s) {
+    BuildPaths(s, "Animations/", true);
+}
+void BM_Icons(benchmark::State& s) {
+    BuildPaths(s, "ItemIcons/", false);
+}
+void BM_AllSprites(benchmark::State& s) {
+    BuildPaths(s, "", false);
+}
 
 BENCHMARK(BM_Hero)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Enemy)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,6 @@
-// Save() of a full store next to its floor: AES-128-CBC + Base64 of the same JSON bytes.
+// Save() of a full store next to its floor: the JSON dump of the store plus AES-128-CBC and
+// Base64 of those bytes. Save() is timed on disk (two fsyncs) and on tmpfs, where the fsyncs
+// cost nothing, so the share of the flushes shows. Ratios to the floor are the last lines.
 #include "core/rules/InventoryRules.h"
 #include "core/save/CollectionData.h"
 #include "core/save/Crypt.h"
@@ -10,24 +12,30 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace rw;
 
-std::string benchDir;
+std::vector<std::string> benchDirs;
+
+std::string MakeDir(const std::filesystem::path& parent) {
+    std::string tmpl = (parent / "rw-bench-save-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return "";
+    benchDirs.push_back(tmpl);
+    return tmpl + "/";
+}
 
 // The largest store the game makes: full inventory and item box, every item with four
-// options, plus the integer keys, the collection and a quest.
-void FillStore() {
-    if (!benchDir.empty()) return;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "rw-bench-save-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) std::abort();
-    benchDir = tmpl + "/";
-    Device::SetDataDirectoryOverride(benchDir);
+// options, plus the integer keys, the collection and a quest; saved under dir.
+void FillStore(const std::string& dir) {
+    Device::SetDataDirectoryOverride(dir);
     SaveData::ResetInstance();
     for (const auto& key :
          {SaveKeys::Sound, SaveKeys::Speed, SaveKeys::MyCoin, SaveKeys::PlayerLv, SaveKeys::PlayerExp,
@@ -64,39 +72,76 @@ std::string StoreJson() {
     return j.dump();
 }
 
-void BM_Save(benchmark::State& state) {
-    FillStore();
+void SaveInto(benchmark::State& state, const std::filesystem::path& parent) {
+    std::string dir = MakeDir(parent);
+    if (dir.empty()) {
+        state.SkipWithError(("cannot make a directory in " + parent.string()).c_str());
+        return;
+    }
+    FillStore(dir);
     for (auto _ : state)
         if (!SaveData::Save()) state.SkipWithError("Save failed");
     state.counters["json_bytes"] = static_cast<double>(StoreJson().size());
 }
+
+void BM_Save(benchmark::State& state) {
+    SaveInto(state, std::filesystem::temp_directory_path());
+}
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same Save() where fsync is free: what the game pays besides the flushes.
+void BM_SaveNoSync(benchmark::State& state) {
+    SaveInto(state, "/dev/shm");
+}
+BENCHMARK(BM_SaveNoSync)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Save without the file: JSON, cipher, Base64.
 void BM_SerializeOnly(benchmark::State& state) {
-    FillStore();
+    FillStore(MakeDir(std::filesystem::temp_directory_path()));
     const auto& entries = SaveData::Instance().Entries();
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveDataBase::Serialize(entries));
 }
 BENCHMARK(BM_SerializeOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The floor: AES-128-CBC + Base64 of the same JSON bytes alone.
-void BM_CipherFloor(benchmark::State& state) {
-    FillStore();
-    const std::string json = StoreJson();
+// The floor: the store's JSON dump, then AES-128-CBC + Base64 of those bytes.
+void BM_Floor(benchmark::State& state) {
+    FillStore(MakeDir(std::filesystem::temp_directory_path()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Crypt::Encrypt(json));
+        benchmark::DoNotOptimize(Crypt::Encrypt(StoreJson()));
 }
-BENCHMARK(BM_CipherFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Keeps the mean CPU and wall time of each benchmark for the ratio lines (a save's fsyncs wait
+// on the disk, which shows only in wall time).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::pair<double, double>> ms; // cpu, wall
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.aggregate_name == "mean")
+                ms[r.run_name.function_name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime()};
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
     benchmark::Shutdown();
     std::error_code ec;
-    if (!benchDir.empty()) std::filesystem::remove_all(benchDir, ec);
+    for (const auto& d : benchDirs)
+        std::filesystem::remove_all(d, ec);
+    auto floor = rep.ms.find("BM_Floor");
+    if (floor == rep.ms.end() || floor->second.first <= 0 || floor->second.second <= 0) return 0;
+    const auto [fc, fw] = floor->second;
+    std::printf("floor (JSON dump + cipher + Base64): %.3f ms cpu, %.3f ms wall\n", fc, fw);
+    for (const auto& [name, t] : rep.ms)
+        if (name != "BM_Floor")
+            std::printf("ratio %-16s %6.2f x floor cpu, %6.2f x floor wall\n", name.c_str() + 3, t.first / fc,
+                        t.second / fw);
     return 0;
 }

@@ -6,4 +6,6 @@ scripts/setup.sh build
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
 scripts/ci/include-check.sh
+scripts/ci/format-check.sh
+scripts/ci/shuffle.sh build
 scripts/ci/web.sh

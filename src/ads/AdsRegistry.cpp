@@ -9,10 +9,14 @@
 
 namespace rw {
 
-void RegisterAds() {
+std::string AdProviderName() {
     // The build decides the provider; RW_ADS=house|none overrides it for a run.
-    std::string provider = build::kAdProvider;
-    if (const char* env = std::getenv("RW_ADS"); env && *env) provider = env;
+    if (const char* env = std::getenv("RW_ADS"); env && *env) return env;
+    return build::kAdProvider;
+}
+
+void RegisterAds() {
+    const std::string provider = AdProviderName();
     ads::HouseAdContent content;
     content.title = build::kProductName;
     content.taglineEn = "Slash your way through twenty stages!";

@@ -10,9 +10,9 @@ constexpr float kPi = 3.14159265f;
 constexpr float kLx = -0.55f, kLy = -0.62f, kLz = 0.56f;
 
 // Chooses a ramp shade for a lit intensity in [-1, 1], dithering only near band edges.
-Pixel ShadeFor(const Ramp& ramp, float intensity, int x, int y) {
+Pixel ShadeFor(const Ramp& ramp, float intensity, int x, int y, bool flat) {
     float v = (intensity * 0.5f + 0.5f) * 4.2f - 0.1f;
-    float t = (Bayer(x, y) - 0.5f) * 0.55f;
+    float t = flat ? 0.f : (Bayer(x, y) - 0.5f) * 0.55f;
     int i = int(std::floor(v + t));
     return ramp[i];
 }
@@ -51,11 +51,30 @@ void Canvas::Add(int x, int y, Pixel p) {
     d = Pixel{ch(d.r, p.r), ch(d.g, p.g), ch(d.b, p.b), std::max(d.a, p.a)};
 }
 
+float Canvas::MapR(float r) const {
+    return r * std::sqrt(pen_.kx * pen_.ky);
+}
+
+void Canvas::Dot(float x, float y, Pixel p) {
+    P2 q = Map(x, y);
+    Blend(int(std::floor(q.x)), int(std::floor(q.y)), p);
+}
+
+void Canvas::HardenAlpha(uint8_t threshold) {
+    for (Pixel& p : img_.pixels)
+        p = p.a >= threshold ? WithAlpha(p, 255) : kClear;
+}
+
 void Canvas::Clear(Pixel p) {
     std::fill(img_.pixels.begin(), img_.pixels.end(), p);
 }
 
 void Canvas::FillRect(int x, int y, int w, int h, Pixel p) {
+    if (pen_.kx != 1 || pen_.ky != 1) {
+        P2 a = Map(float(x), float(y)), b = Map(float(x + w), float(y + h));
+        x = int(std::lround(a.x)), y = int(std::lround(a.y));
+        w = int(std::lround(b.x)) - x, h = int(std::lround(b.y)) - y;
+    }
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
             Put(i, j, p);
@@ -83,6 +102,8 @@ template <class Fn> void Canvas::Scan(float x0, float y0, float x1, float y1, Fn
 }
 
 void Canvas::FillEllipse(float cx, float cy, float rx, float ry, Pixel p) {
+    P2 c = Map(cx, cy);
+    cx = c.x, cy = c.y, rx *= pen_.kx, ry *= pen_.ky;
     if (rx <= 0 || ry <= 0) return;
     Scan(cx - rx, cy - ry, cx + rx, cy + ry, [&](int i, int j, float px, float py) {
         float nx = (px - cx) / rx, ny = (py - cy) / ry;
@@ -108,8 +129,11 @@ void PolygonBox(const std::vector<P2>& pts, float& x0, float& y0, float& x1, flo
 }
 } // namespace
 
-void Canvas::FillPolygon(const std::vector<P2>& pts, Pixel p) {
-    if (pts.size() < 3) return;
+void Canvas::FillPolygon(const std::vector<P2>& in, Pixel p) {
+    if (in.size() < 3) return;
+    std::vector<P2> pts;
+    for (auto& q : in)
+        pts.push_back(Map(q.x, q.y));
     float x0, y0, x1, y1;
     PolygonBox(pts, x0, y0, x1, y1);
     Scan(x0, y0, x1, y1, [&](int i, int j, float px, float py) {
@@ -118,6 +142,8 @@ void Canvas::FillPolygon(const std::vector<P2>& pts, Pixel p) {
 }
 
 void Canvas::Capsule(float x0, float y0, float x1, float y1, float r, Pixel p) {
+    P2 a = Map(x0, y0), b = Map(x1, y1);
+    x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y, r = MapR(r);
     float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
     Scan(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
          [&](int i, int j, float px, float py) {
@@ -129,6 +155,8 @@ void Canvas::Capsule(float x0, float y0, float x1, float y1, float r, Pixel p) {
 
 void Canvas::Line(float x0, float y0, float x1, float y1, Pixel p, float thickness) {
     if (thickness <= 1.f) {
+        P2 a = Map(x0, y0), b = Map(x1, y1);
+        x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
         int steps = int(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
         for (int s = 0; s <= steps; ++s) {
             float t = steps ? float(s) / steps : 0.f;
@@ -140,19 +168,23 @@ void Canvas::Line(float x0, float y0, float x1, float y1, Pixel p, float thickne
 }
 
 void Canvas::ShadedEllipse(float cx, float cy, float rx, float ry, const Ramp& ramp, float bias) {
+    P2 c = Map(cx, cy);
+    cx = c.x, cy = c.y, rx *= pen_.kx, ry *= pen_.ky;
     if (rx <= 0 || ry <= 0) return;
     Scan(cx - rx, cy - ry, cx + rx, cy + ry, [&](int i, int j, float px, float py) {
         float nx = (px - cx) / rx, ny = (py - cy) / ry, d = nx * nx + ny * ny;
         if (d > 1.f) return;
         float nz = std::sqrt(1.f - d);
         float lit = nx * kLx + ny * kLy + nz * kLz + bias;
-        Pixel c = ShadeFor(ramp, lit, i, j);
+        Pixel c = ShadeFor(ramp, lit, i, j, flat_);
         c.a = ramp.c[2].a;
         Blend(i, j, c);
     });
 }
 
 void Canvas::ShadedCapsule(float x0, float y0, float x1, float y1, float r, const Ramp& ramp, float bias) {
+    P2 a = Map(x0, y0), b = Map(x1, y1);
+    x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y, r = MapR(r);
     float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
     Scan(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
          [&](int i, int j, float px, float py) {
@@ -160,14 +192,17 @@ void Canvas::ShadedCapsule(float x0, float y0, float x1, float y1, float r, cons
              float ex = (px - (x0 + t * dx)) / r, ey = (py - (y0 + t * dy)) / r, d = ex * ex + ey * ey;
              if (d > 1.f) return;
              float nz = std::sqrt(1.f - d);
-             Pixel c = ShadeFor(ramp, ex * kLx + ey * kLy + nz * kLz + bias, i, j);
+             Pixel c = ShadeFor(ramp, ex * kLx + ey * kLy + nz * kLz + bias, i, j, flat_);
              c.a = ramp.c[2].a;
              Blend(i, j, c);
          });
 }
 
-void Canvas::ShadedPolygon(const std::vector<P2>& pts, const Ramp& ramp) {
-    if (pts.size() < 3) return;
+void Canvas::ShadedPolygon(const std::vector<P2>& in, const Ramp& ramp) {
+    if (in.size() < 3) return;
+    std::vector<P2> pts;
+    for (auto& q : in)
+        pts.push_back(Map(q.x, q.y));
     float x0, y0, x1, y1;
     PolygonBox(pts, x0, y0, x1, y1);
     Scan(x0, y0, x1, y1, [&](int i, int j, float px, float py) {
@@ -176,7 +211,9 @@ void Canvas::ShadedPolygon(const std::vector<P2>& pts, const Ramp& ramp) {
         bool dr = !InsidePolygon(pts, px + 1, py) || !InsidePolygon(pts, px, py + 1);
         // Gentle top-to-bottom falloff across the plate.
         float t = (y1 > y0) ? (py - y0) / (y1 - y0) : 0.5f;
-        Pixel c = ul ? ramp[4] : dr ? ramp[1] : (t + (Bayer(i, j) - 0.5f) * 0.3f > 0.62f ? ramp[2] : ramp[3]);
+        Pixel c = ul   ? ramp[4]
+                  : dr ? ramp[1]
+                       : (t + (flat_ ? 0.f : (Bayer(i, j) - 0.5f) * 0.3f) > 0.62f ? ramp[2] : ramp[3]);
         Blend(i, j, c);
     });
 }
@@ -217,6 +254,9 @@ void Canvas::GradientV(int x, int y, int w, int h, Pixel top, Pixel bottom, int 
 }
 
 void Canvas::Glow(float cx, float cy, float r, Pixel p) {
+    if (flat_) return;
+    P2 c = Map(cx, cy);
+    cx = c.x, cy = c.y, r = MapR(r);
     Scan(cx - r, cy - r, cx + r, cy + r, [&](int i, int j, float px, float py) {
         float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) / r;
         if (d >= 1.f) return;

@@ -55,6 +55,18 @@ public:
     // Soft radial glow added onto the picture.
     void Glow(float cx, float cy, float r, Pixel p);
 
+    // A pen stretches everything drawn afterwards about (ox, oy) by (kx, ky), so one figure
+    // drawing yields many proportions. Pixel-level calls (Put, Blend, Add) ignore it.
+    void SetPen(float ox, float oy, float kx, float ky) { pen_ = {ox, oy, kx, ky}; }
+    void ResetPen() { pen_ = {}; }
+    // One pixel at pen coordinates.
+    void Dot(float x, float y, Pixel p);
+    // Flat shading: shaded shapes fall into hard ramp bands without dithering and glows are
+    // left out, the look of hand-placed pixel clusters.
+    void SetFlatShading(bool on) { flat_ = on; }
+    // Every pixel becomes fully opaque or fully clear.
+    void HardenAlpha(uint8_t threshold = 128);
+
     // A one-pixel dark ring around every opaque region (selective outline).
     void Outline(Pixel fixed = kClear);
     // Darkens opaque pixels whose lower-right neighbour is empty, lightens the upper-left rim.
@@ -68,8 +80,17 @@ public:
     Canvas Crop(int x, int y, int w, int h) const;
 
 private:
+    struct Pen {
+        float ox = 0, oy = 0, kx = 1, ky = 1;
+    };
+    P2 Map(float x, float y) const {
+        return {pen_.ox + (x - pen_.ox) * pen_.kx, pen_.oy + (y - pen_.oy) * pen_.ky};
+    }
+    float MapR(float r) const;
     template <class Fn> void Scan(float x0, float y0, float x1, float y1, Fn fn);
     Image img_;
+    Pen pen_;
+    bool flat_ = false;
 };
 
 } // namespace rw::art

@@ -125,13 +125,13 @@ Pic SmokeFrame(float t, uint32_t seed) {
 }
 
 // --- level up -------------------------------------------------------------------------------
-Pic LevelUpFrame(float t, float glow, uint32_t seed) {
+Pic LevelUpFrame(float t, float glow, uint32_t seed, bool japanese) {
     Canvas c(160, 64);
     FxColors k = ColorsOf(Fx::Holy, 3);
     if (glow > 0) c.Glow(80, 32, 70 * glow, WithAlpha(k.mid, 150));
     float scale = t < 1 ? 0.6f + 0.4f * t : 1.f;
     int sc = scale > 0.85f ? 3 : 2;
-    const char* text = "LEVEL UP!";
+    const char* text = japanese ? "レベルアップ!" : "LEVEL UP!";
     int w = PixelTextWidth(text, sc);
     PixelText(c, 80 - w / 2, 32 - 7 * sc / 2, text, sc, Rgb(0xfffbd0), Rgb(0xf0a020), Rgb(0x502008));
     Sparkles(c, 80, 32, 60, t, k, seed, 10);
@@ -190,7 +190,7 @@ Pic CutinFrame(bool player, float slide) {
 }
 
 // --- banners --------------------------------------------------------------------------------
-Pic Banner(float open, bool boss, uint32_t seed) {
+Pic Banner(float open, bool boss, uint32_t seed, bool japanese = false) {
     const int W = 300, H = 60;
     Canvas c(W, H);
     int half = int(W / 2 * open);
@@ -207,7 +207,7 @@ Pic Banner(float open, bool boss, uint32_t seed) {
     for (int x = W / 2 - half; x < W / 2 + half; ++x)
         c.Put(x, 10, rim), c.Put(x, H - 11, rim), c.Put(x, 12, WithAlpha(rim, 120));
     if (boss && open >= 1) {
-        const char* text = "WARNING";
+        const char* text = japanese ? "キケン!" : "WARNING";
         int w = PixelTextWidth(text, 3);
         PixelText(c, W / 2 - w / 2, H / 2 - 10, text, 3, Rgb(0xffffff), Rgb(0xffc030), Rgb(0x400008));
         Sparkles(c, W / 2.f, H / 2.f, 120, 0.5f, ColorsOf(Fx::Fire), seed, 6);
@@ -314,16 +314,19 @@ std::optional<AnimDef> EffectAnimation(const std::string& name) {
         a.clips.push_back(std::move(c));
         return a;
     }
-    if (name == "LevelUp") {
+    // "...Japanese" names carry the same pictures lettered in Japanese.
+    const std::string jaSuffix = "Japanese";
+    bool japanese = name.size() > jaSuffix.size() && name.ends_with(jaSuffix);
+    if (name == "LevelUp" || name == "LevelUpJapanese") {
         ClipDef show;
         show.name = "Show";
         for (int f = 0; f < 5; ++f)
-            show.Add(LevelUpFrame(f / 4.f, 1.f - f / 5.f, 90 + f), 0.07f);
+            show.Add(LevelUpFrame(f / 4.f, 1.f - f / 5.f, 90 + f, japanese), 0.07f);
         ClipDef wait;
         wait.name = "Wait";
         wait.loop = true;
         for (int f = 0; f < 4; ++f)
-            wait.Add(LevelUpFrame(1.f, f % 2 ? 0.3f : 0.15f, 100 + f), 0.15f);
+            wait.Add(LevelUpFrame(1.f, f % 2 ? 0.3f : 0.15f, 100 + f, japanese), 0.15f);
         a.clips.push_back(std::move(show));
         a.clips.push_back(std::move(wait));
         return a;
@@ -339,13 +342,13 @@ std::optional<AnimDef> EffectAnimation(const std::string& name) {
         }
         return a;
     }
-    if (name == "StageLogo" || name == "BossAppear") {
-        bool boss = name == "BossAppear";
+    if (name == "StageLogo" || name == "BossAppear" || name == "BossAppearJapanese") {
+        bool boss = name != "StageLogo";
         ClipDef c;
         c.name = "Show";
         for (int f = 1; f <= 5; ++f)
-            c.Add(Banner(f / 5.f, boss, 7), 0.06f);
-        c.Add(Banner(1.f, boss, 7), 1.f);
+            c.Add(Banner(f / 5.f, boss, 7, japanese), 0.06f);
+        c.Add(Banner(1.f, boss, 7, japanese), 1.f);
         a.clips.push_back(std::move(c));
         return a;
     }

@@ -1,97 +1,28 @@
 #include "art/EnemyArt.h"
+#include "art/EnemyParts.h"
 #include "art/FxDraw.h"
 #include "art/Humanoid.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace rw::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using namespace enemy;
 
-struct Look {
-    Ramp body, body2, accent, eye;
-    float s = 1.f;
-    uint32_t v = 0; // variant bits
-    bool boss = false;
-    int element = 0;
-    Family family = Family::Slime;
-};
-
-struct EPose {
-    float squash = 0; // + flattens, - stretches
-    float lean = 0;   // forward shift of the upper body, px
-    float lift = 0;   // hover height, px
-    float open = 0;   // mouth / claws / wings open 0..1
-    float phase = 0;  // idle cycle
-    float glow = 0;   // skill charge 0..1
-};
-
-Pixel ElementBase(int element, Pixel fallback) {
-    switch (element) {
-    case 1:
-        return Rgb(0xe04020);
-    case 2:
-        return Rgb(0xe8c020);
-    case 3:
-        return Rgb(0x3080e0);
-    case 6:
-        return Rgb(0x8a40b0);
-    default:
-        return fallback;
-    }
-}
-
-Fx FxOfElement(int e) {
-    switch (e) {
-    case 1:
-        return Fx::Fire;
-    case 2:
-        return Fx::Thunder;
-    case 3:
-        return Fx::Water;
-    case 6:
-        return Fx::Poison;
-    default:
-        return Fx::Spirit;
-    }
-}
-
-void Eye(Canvas& c, float x, float y, float r, const Look& L, bool angry) {
-    c.FillEllipse(x, y, r, r * 1.15f, Rgb(0xffffff));
-    c.FillEllipse(x + r * 0.35f, y + r * 0.1f, r * 0.55f, r * 0.7f, L.boss ? Rgb(0xd01818) : Rgb(0x201028));
-    c.Put(int(x - r * 0.2f), int(y - r * 0.4f), Rgb(0xffffff));
-    if (angry) c.Line(x - r, y - r * 1.3f, x + r, y - r * 0.6f, Rgb(0x201028));
-}
-
-void Crown(Canvas& c, float x, float y, float w) {
-    Ramp gold = MakeRamp(Rgb(0xf0b828));
-    c.ShadedPolygon({{x - w, y},
-                     {x - w, y - w * 0.9f},
-                     {x - w * 0.5f, y - w * 0.45f},
-                     {x, y - w * 1.1f},
-                     {x + w * 0.5f, y - w * 0.45f},
-                     {x + w, y - w * 0.9f},
-                     {x + w, y}},
-                    gold);
-    c.FillEllipse(x, y - w * 0.3f, w * 0.22f, w * 0.22f, Rgb(0xe02040));
-}
-
-void Spike(Canvas& c, float x, float baseY, float w, float h, const Ramp& r) {
-    c.ShadedPolygon({{x - w, baseY}, {x, baseY - h}, {x + w, baseY}}, r);
-}
-
-void Horn(Canvas& c, float x, float y, float len, float ang, const Ramp& r) {
-    float ex = x + std::sin(ang) * len, ey = y - std::cos(ang) * len;
-    c.ShadedPolygon({{x - len * 0.22f, y}, {ex, ey}, {x + len * 0.22f, y}}, r);
-}
+// Variant bits set only by name, above the random ones a family reads.
+constexpr uint32_t kPuddle = 1u << 20; // a wide, low slime
+constexpr uint32_t kArms = 1u << 21;   // a spirit with arms
 
 // --- families (facing right, feet centred at fx, fy) ------------------------------------------
 void DrawSlime(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     float s = L.s;
-    float rx = 13.f * s * (1 + p.squash * 0.25f), ry = 10.5f * s * (1 - p.squash * 0.25f);
+    float flat = (L.v & kPuddle) ? 1.7f : 1.f; // a wide, low puddle of a slime
+    float rx = 13.f * s * flat * (1 + p.squash * 0.25f), ry = 10.5f * s / flat * (1 - p.squash * 0.25f);
     float cx = fx + p.lean * 0.6f, cy = fy - ry + 1.5f * s - p.lift;
     if (L.v & 1) c.ShadedEllipse(cx - rx * 0.4f, cy - ry * 0.9f, 3.f * s, 4.f * s, L.body2); // antenna bulb
     c.ShadedEllipse(cx, cy, rx, ry, L.body);
@@ -194,7 +125,7 @@ void DrawBug(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     c.Line(hx + 3 * s, hy + 2 * s, hx + 6 * s + m, hy + 1 * s - m, L.accent[1]);
     c.Line(hx + 3 * s, hy + 3 * s, hx + 6 * s + m, hy + 4 * s + m, L.accent[1]);
     c.FillEllipse(hx + 2 * s, hy - 1 * s, 1.8f * s, 1.8f * s, L.eye[3]);
-    c.Put(int(hx + 2 * s), int(hy - 1.5f * s), Rgb(0xffffff));
+    c.Dot(hx + 2 * s, hy - 1.5f * s, Rgb(0xffffff));
     if (L.boss) {
         Horn(c, hx + 1 * s, hy - 3 * s, 12 * s, 0.5f, L.accent);
         Crown(c, bx - 9 * s, by - 6 * s, 4 * s);
@@ -208,13 +139,11 @@ void DrawMushroom(Canvas& c, float fx, float fy, const Look& L, const EPose& p) 
     c.ShadedCapsule(fx, fy - 2 * s, fx + p.lean * 0.2f, fy - 11 * s + squash, 4.f * s, stalk);
     float cx = fx + p.lean * 0.4f, cy = fy - 14 * s + squash - p.lift;
     c.ShadedEllipse(cx, cy, 13 * s, 8 * s, L.body);
+    // Flat underside of the cap: clear below the rim, then a dark gill band.
     c.FillRect(int(cx - 13 * s), int(cy + 1), int(26 * s) + 1, int(8 * s), kClear);
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            float dx = (x + 0.5f - cx) / (13 * s), dy = (y + 0.5f - cy) / (8 * s);
-            if (y > cy && y < cy + 2 * s && dx * dx < 1) c.Put(x, y, L.body[1]);
-            (void)dy;
-        }
+    c.FillPolygon(
+        {{cx - 13 * s, cy}, {cx + 13 * s, cy}, {cx + 11 * s, cy + 2 * s}, {cx - 11 * s, cy + 2 * s}},
+        L.body[1]);
     for (int i = 0; i < 4; ++i)
         c.ShadedEllipse(cx - 8 * s + i * 5 * s, cy - 3 * s - (i % 2) * 2 * s, 1.8f * s, 1.5f * s,
                         MakeRamp(Rgb(0xf4ecd8)));
@@ -240,9 +169,26 @@ void DrawTreant(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     c.ShadedCapsule(fx + 4 * s + sway, fy - 22 * s, fx + 14 * s + reach, fy - 26 * s + reach * 0.6f, 2.f * s,
                     bark);
     c.ShadedCapsule(fx - 4 * s + sway, fy - 22 * s, fx - 13 * s, fy - 30 * s, 1.8f * s, bark);
-    c.ShadedEllipse(fx + sway, fy - 36 * s, 14 * s, 10 * s, leaf);
-    c.ShadedEllipse(fx - 9 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
-    c.ShadedEllipse(fx + 10 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
+    if (L.v & 64) { // blighted: bare crooked branches with a few withered tufts
+        for (int i = 0; i < 5; ++i) {
+            float a = -1.1f + i * 0.55f, len = (14 + (i % 2) * 6) * s;
+            float x0 = fx + sway, y0 = fy - 29 * s, x1 = x0 + std::sin(a) * len, y1 = y0 - std::cos(a) * len;
+            c.ShadedCapsule(x0, y0, x1, y1, 1.6f * s, bark);
+            c.ShadedCapsule(x1, y1, x1 + std::sin(a + 0.8f) * 6 * s, y1 - std::cos(a + 0.8f) * 6 * s, 1.f * s,
+                            bark);
+            c.ShadedEllipse(x1, y1, 3 * s, 2.5f * s, leaf);
+        }
+    } else if (L.v & 32) { // an elder: a broad flat canopy with hanging moss
+        c.ShadedEllipse(fx + sway, fy - 34 * s, 24 * s, 8 * s, leaf);
+        c.ShadedEllipse(fx + sway - 8 * s, fy - 40 * s, 10 * s, 5 * s, leaf);
+        for (int i = 0; i < 6; ++i)
+            c.ShadedCapsule(fx + sway - 18 * s + i * 7 * s, fy - 30 * s, fx + sway - 18 * s + i * 7 * s,
+                            fy - (22 - (i % 3) * 3) * s, 1.4f * s, L.body2);
+    } else {
+        c.ShadedEllipse(fx + sway, fy - 36 * s, 14 * s, 10 * s, leaf);
+        c.ShadedEllipse(fx - 9 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
+        c.ShadedEllipse(fx + 10 * s + sway, fy - 31 * s, 8 * s, 6 * s, leaf);
+    }
     // A face in the bark.
     c.FillEllipse(fx + 1 * s + sway * 0.6f, fy - 20 * s, 1.6f * s, 1.2f * s, L.eye[3]);
     c.FillEllipse(fx + 4.5f * s + sway * 0.6f, fy - 20 * s, 1.4f * s, 1.1f * s, L.eye[3]);
@@ -281,8 +227,8 @@ void DrawPlant(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
         c.ShadedPolygon(
             {{hx - 8 * s, hy}, {hx + 12 * s, hy + 1 * s}, {hx + 10 * s, hy + 8 * s * jaw + 2 * s}}, L.body);
         for (int i = 0; i < 4; ++i) {
-            c.Put(int(hx - 2 * s + i * 3 * s), int(hy - 1 - jaw * s * i), Rgb(0xffffff));
-            c.Put(int(hx - 2 * s + i * 3 * s), int(hy + 1 + jaw * s * i), Rgb(0xffffff));
+            c.Dot(hx - 2 * s + i * 3 * s, hy - 1 - jaw * s * i, Rgb(0xffffff));
+            c.Dot(hx - 2 * s + i * 3 * s, hy + 1 + jaw * s * i, Rgb(0xffffff));
         }
         c.FillEllipse(hx - 2 * s, hy - 4 * s, 1.6f * s, 1.6f * s, L.eye[3]);
     } else { // a flower face
@@ -418,6 +364,10 @@ void DrawSpirit(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
     c.ShadedPolygon(
         {{cx - 8 * s, cy}, {cx + 8 * s, cy}, {cx + 3 * s + w, cy + 10 * s}, {cx - 2 * s - w, cy + 16 * s}},
         L.body);
+    if (L.v & kArms) // two small arms reaching out
+        for (float k : {-1.f, 1.f})
+            c.ShadedCapsule(cx + k * 7 * s, cy + 1 * s, cx + k * 15 * s + (k > 0 ? p.open * 4 * s : 0.f),
+                            cy - 4 * s, 1.8f * s, L.body);
     c.ShadedEllipse(cx, cy - 2 * s, 9 * s, 9.5f * s, L.body, 0.1f);
     // Flame crest.
     for (int i = -1; i <= 1; ++i)
@@ -568,38 +518,22 @@ void DrawDragon(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
 }
 
 void DrawFamily(Canvas& c, float fx, float fy, const Look& L, const EPose& p) {
-    switch (L.family) {
-    case Family::Slime:
-        DrawSlime(c, fx, fy, L, p);
-        break;
-    case Family::Beast:
-        DrawBeast(c, fx, fy, L, p);
-        break;
-    case Family::Bug:
-        DrawBug(c, fx, fy, L, p);
-        break;
-    case Family::Plant:
-        DrawPlant(c, fx, fy, L, p);
-        break;
-    case Family::Undead:
-        DrawUndead(c, fx, fy, L, p);
-        break;
-    case Family::Golem:
-        DrawGolem(c, fx, fy, L, p);
-        break;
-    case Family::Spirit:
-        DrawSpirit(c, fx, fy, L, p);
-        break;
-    case Family::Knight:
-        DrawKnight(c, fx, fy, L, p);
-        break;
-    case Family::Mage:
-        DrawMage(c, fx, fy, L, p);
-        break;
-    case Family::Dragon:
-        DrawDragon(c, fx, fy, L, p);
-        break;
-    }
+    using Draw = void (*)(Canvas&, float, float, const Look&, const EPose&);
+    // Each family's body plans in plan order; plan 0 is the family's first drawing.
+    static const std::vector<Draw> plans[] = {
+        {DrawSlime, DrawDropSlime, DrawKingSlime, DrawCrystalSlime, DrawOrbSlime},
+        {DrawBeast, DrawRabbit, DrawBoar, DrawUpright, DrawBehemoth},
+        {DrawBug, DrawCentipede, DrawScorpion, DrawMantis, DrawBeetle},
+        {DrawPlant, DrawMandrake},
+        {DrawUndead, DrawWraith},
+        {DrawGolem, DrawGolemPlan, DrawGolemPlan, DrawGolemPlan, DrawGolemPlan, DrawGolemPlan, DrawGolemPlan},
+        {DrawSpirit, DrawWraith, DrawPhantom, DrawIfrit, DrawSprite},
+        {DrawKnight},
+        {DrawMage, DrawEater},
+        {DrawDragon, DrawWyvern, DrawDrake, DrawSerpent},
+    };
+    const auto& list = plans[int(L.family)];
+    list[size_t(L.plan) < list.size() ? L.plan : 0](c, fx, fy, L, p);
 }
 
 // Family colours before the element and per-number hue variation.
@@ -635,7 +569,7 @@ Look MakeLook(int no, const EnemySpec& spec) {
     L.boss = spec.boss;
     L.element = spec.element;
     Dice d(Hash("Enemy" + std::to_string(no)));
-    L.v = d.Next();
+    L.v = d.Next() & 0xffu;
     // Variant bits chosen to fit the roster's names (hornets fly with stingers, treants are
     // trees, the lich wears a hood); the rest keep their drawn bits.
     static const std::pair<int, uint32_t> named[] = {
@@ -645,6 +579,30 @@ Look MakeLook(int no, const EnemySpec& spec) {
     };
     for (auto& [n, bits] : named)
         if (n == no) L.v = bits;
+    // Body plans that fit the roster's names (the king slime, the horned rabbit, the owlbear,
+    // the colossi, the wyverns, the tempest serpent...); the rest keep their family's first.
+    static const std::pair<int, int> plans[] = {
+        {4, 2},  {21, 1}, {33, 3}, {66, 4},                   // slimes
+        {2, 1},  {10, 2}, {14, 3}, {36, 3}, {54, 4},          // beasts
+        {17, 1}, {22, 2}, {55, 2}, {44, 3}, {3, 4},           // bugs
+        {5, 1},                                               // plants
+        {18, 1}, {24, 2}, {40, 2}, {37, 3}, {53, 4}, {56, 5}, // golems
+        {64, 6}, {20, 1}, {52, 2}, {62, 3}, {27, 4},          // golems, spirits
+        {63, 1},                                              // undead
+        {69, 1},                                              // mages
+        {26, 1}, {60, 1}, {34, 2}, {39, 2}, {46, 3},          // dragons
+    };
+    for (auto& [n, plan] : plans)
+        if (n == no) L.plan = plan;
+    if (no == 14) L.v |= 1;   // the owlbear's face
+    if (no == 36) L.v &= ~1u; // the yeti's ape face
+    if (no == 55) L.v |= 4;   // the tide scorpion's broad claws
+    if (no == 34) L.v |= 1;   // a crest of ice spines
+    if (no == 39) L.v = 2;    // a fire frill
+    if (no == 9) L.v |= 64;   // the blight treant's bare branches
+    if (no == 57) L.v |= 32;  // the elder treant's canopy
+    if (no == 13) L.v |= kPuddle;
+    if (no == 38) L.v |= kArms;
     Pixel base = ElementBase(spec.element, FamilyBase(spec.family));
     // Golems are made of their element's stone: basalt, slate, ice; the element glows in the cracks.
     if (spec.family == Family::Golem) {
@@ -671,7 +629,18 @@ Look MakeLook(int no, const EnemySpec& spec) {
     L.eye = MakeRamp(spec.element ? ElementBase(spec.element, Rgb(0xffffff)) : Hsv(h + 180, 0.8f, 0.9f));
     if (spec.family == Family::Golem && spec.element == 0) L.accent = MakeRamp(Rgb(0x70d0ff));
     L.s = (spec.boss ? 2.0f : 1.3f) * d.Range(0.92f, 1.06f);
+    L.kx = d.Range(0.86f, 1.18f);
+    L.ky = d.Range(0.88f, 1.14f);
+    // Builds set apart from their kin: a broad archmage, a squat witch, a bulky cursed
+    // armour, a lean storm knight.
+    static const std::tuple<int, float, float> builds[] = {
+        {41, 1.2f, 0.94f}, {67, 1.2f, 0.9f}, {48, 1.25f, 0.92f}, {51, 0.84f, 1.1f}};
+    for (auto& [n, kx, ky] : builds)
+        if (n == no) L.kx = kx, L.ky = ky;
     if (spec.boss && (spec.family == Family::Dragon || spec.family == Family::Golem)) L.s *= 1.1f;
+    // The long-bodied bugs (centipede, scorpions, mantis) are drawn smaller than the round
+    // ones so the queen stays the largest of the family.
+    if (spec.family == Family::Bug) L.s *= spec.boss ? 1.15f : (L.plan >= 1 && L.plan <= 3 ? 0.75f : 1.f);
     return L;
 }
 
@@ -692,7 +661,11 @@ Pic EnemyFrame(const Look& L, const EPose& p, int fxKind = 0, float fxT = 0, uin
         c.Glow(st.fx, st.fy - 18 * L.s, (14 + 14 * p.glow) * L.s,
                WithAlpha(k.mid, uint8_t(90 + 100 * p.glow)));
     Canvas body(st.w, st.h);
+    body.SetFlatShading(true);
+    body.SetPen(st.fx, st.fy, L.kx, L.ky);
     DrawFamily(body, st.fx, st.fy, L, p);
+    body.ResetPen();
+    body.HardenAlpha();
     body.Outline();
     c.Blit(body, 0, 0);
     // The hero stands about 66 logical pixels ahead of the enemy.

@@ -151,10 +151,12 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
     }
     {
         AnimDef effects;
-        for (const char* e : {"RecoveryEffect", "SmokeEffect", "LevelUp", "SkillCutin", "StageLogo",
-                              "BossAppear", "ItemBox1", "ItemBox2", "ItemBox3"})
+        for (const char* e :
+             {"RecoveryEffect", "SmokeEffect", "LevelUp", "LevelUpJapanese", "SkillCutin", "StageLogo",
+              "BossAppear", "BossAppearJapanese", "ItemBox1", "ItemBox2", "ItemBox3"})
             for (auto& c : anim(std::string("Animations/Effects/") + e).clips) {
-                c.name = std::string(e).substr(0, 8) + " " + c.name;
+                c.name = std::string(e).substr(0, 8) + (std::string(e).ends_with("Japanese") ? " JA " : " ") +
+                         c.name;
                 effects.clips.push_back(c);
             }
         Save(AnimationSheet(effects, 340, bg), dir, "effects.png", out);

@@ -118,7 +118,7 @@ void DrawHead(Canvas& c, const Joints& j, const HumanLook& l, const HumanPose& p
         c.ShadedEllipse(fx + 1.5f * s, fy + 3.5f * s, 3.f * s, 2.f * s, BoneRamp());
         c.FillEllipse(fx + 2.f * s, fy - 0.2f * s, 1.4f * s, 1.6f * s, Rgb(0x201018));
         c.FillEllipse(fx - 1.4f * s, fy - 0.2f * s, 1.2f * s, 1.5f * s, Rgb(0x201018));
-        c.Put(int(fx + 2.f * s), int(fy - 0.2f * s), Rgb(0xff5040));
+        c.Dot(fx + 2.f * s, fy - 0.2f * s, Rgb(0xff5040));
         c.Line(fx, fy + 3.3f * s, fx + 3.5f * s, fy + 3.3f * s, Rgb(0x403028));
     } else {
         if (l.hair_ == HairStyle::Long)
@@ -150,12 +150,12 @@ void DrawHead(Canvas& c, const Joints& j, const HumanLook& l, const HumanPose& p
         // Eye on the facing side, drawn over the hair line so it always shows.
         int ex = int(std::lround(fx + 2.4f * s)), ey = int(std::lround(fy + 1.2f * s));
         if (p.eyesClosed) {
-            c.Put(ex - 1, ey, Rgb(0x301820)), c.Put(ex, ey, Rgb(0x301820));
+            c.Dot(ex - 0.5f, ey + 0.5f, Rgb(0x301820)), c.Dot(ex + 0.5f, ey + 0.5f, Rgb(0x301820));
         } else {
             c.FillRect(ex - 1, ey - 1, 2, int(std::max(2.f, 2.f * s)), Rgb(0x281830));
-            c.Put(ex - 1, ey - 1, Rgb(0xffffff));
+            c.Dot(ex - 0.5f, ey - 0.5f, Rgb(0xffffff));
         }
-        c.Put(int(fx + 4.5f * s), int(fy + 1.5f * s), l.skin[1]);
+        c.Dot(fx + 4.5f * s, fy + 1.5f * s, l.skin[1]);
     }
     switch (l.head) {
     case Headwear::None:

@@ -1,11 +1,15 @@
 #include "art/PixelFont.h"
-#include <cctype>
 
 namespace rw::art {
 
 namespace {
+struct GlyphBits {
+    const unsigned char* rows = nullptr; // 7 rows, the leftmost column in the highest bit used
+    int width = 0;
+};
+
 // Rows of 5 bits, top row first.
-const unsigned char* Glyph(char ch) {
+GlyphBits Latin(char32_t ch) {
     static const unsigned char letters[26][7] = {
         {14, 17, 17, 31, 17, 17, 17}, {30, 17, 17, 30, 17, 17, 30}, {14, 17, 16, 16, 16, 17, 14},
         {30, 17, 17, 17, 17, 17, 30}, {31, 16, 16, 30, 16, 16, 31}, {31, 16, 16, 30, 16, 16, 16},
@@ -24,16 +28,66 @@ const unsigned char* Glyph(char ch) {
         {14, 17, 17, 15, 1, 2, 12},
     };
     static const unsigned char bang[7] = {4, 4, 4, 4, 4, 0, 4};
-    ch = char(std::toupper((unsigned char)ch));
-    if (ch >= 'A' && ch <= 'Z') return letters[ch - 'A'];
-    if (ch >= '0' && ch <= '9') return digits[ch - '0'];
-    if (ch == '!') return bang;
-    return nullptr;
+    if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
+    if (ch >= 'A' && ch <= 'Z') return {letters[ch - 'A'], 5};
+    if (ch >= '0' && ch <= '9') return {digits[ch - '0'], 5};
+    if (ch == '!' || ch == U'！') return {bang, 5};
+    return {};
+}
+
+// The katakana of the lettering drawn into pictures, 7 columns wide; voiced marks sit in the
+// top-right corner.
+GlyphBits Kana(char32_t ch) {
+    struct Entry {
+        char32_t ch;
+        unsigned char rows[7];
+    };
+    static const Entry kana[] = {
+        {U'ア', {0b1111111, 0b0000001, 0b0001010, 0b0001100, 0b0001000, 0b0010000, 0b0100000}},
+        {U'キ', {0b0010000, 0b1111110, 0b0010000, 0b1111111, 0b0001000, 0b0001000, 0b0001000}},
+        {U'ケ', {0b0100000, 0b0111111, 0b1000100, 0b0000100, 0b0001000, 0b0010000, 0b0100000}},
+        {U'ッ', {0b0000000, 0b0000000, 0b1010010, 0b1010010, 0b0000010, 0b0000100, 0b0011000}},
+        {U'プ', {0b0000011, 0b1111011, 0b0001000, 0b0001000, 0b0010000, 0b0100000, 0b1000000}},
+        {U'ベ', {0b0000101, 0b0000101, 0b0010000, 0b0101000, 0b1000100, 0b0000010, 0b0000001}},
+        {U'ル', {0b0100100, 0b0100100, 0b0100100, 0b0100100, 0b0100101, 0b1000110, 0b1000100}},
+        {U'レ', {0b0100000, 0b0100000, 0b0100000, 0b0100010, 0b0100100, 0b0101000, 0b0110000}},
+        {U'ン', {0b1000000, 0b0100001, 0b0000001, 0b0000010, 0b0000100, 0b0011000, 0b1100000}},
+    };
+    for (const Entry& e : kana)
+        if (e.ch == ch) return {e.rows, 7};
+    return {};
+}
+
+GlyphBits Glyph(char32_t ch) {
+    GlyphBits g = Latin(ch);
+    return g.rows ? g : Kana(ch);
+}
+
+// Decodes one UTF-8 sequence at `i`, advancing past it; broken bytes read as U+FFFD.
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    unsigned char b = static_cast<unsigned char>(s[i++]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0) return U'\uFFFD';
+    char32_t cp = extra == 0 ? b : b & (0x3f >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) return U'\uFFFD';
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3f);
+    }
+    return cp;
+}
+
+// Advance of one glyph in glyph pixels: its width and a one-pixel gap.
+int Advance(char32_t ch) {
+    GlyphBits g = Glyph(ch);
+    return (g.rows ? g.width : 5) + 1;
 }
 } // namespace
 
 int PixelTextWidth(std::string_view text, int scale) {
-    return int(text.size()) * 6 * scale - scale;
+    int w = 0;
+    for (size_t i = 0; i < text.size();)
+        w += Advance(NextCodePoint(text, i));
+    return w > 0 ? w * scale - scale : 0;
 }
 
 void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel top, Pixel bottom,
@@ -44,11 +98,12 @@ void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel 
     const int ox = x, oy = y;
     x = pad, y = pad;
     int cx = x;
-    for (char ch : text) {
-        if (const unsigned char* g = Glyph(ch)) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t ch = NextCodePoint(text, i);
+        if (GlyphBits g = Glyph(ch); g.rows) {
             for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (g[row] & (16 >> col)) {
+                for (int col = 0; col < g.width; ++col)
+                    if (g.rows[row] & (1 << (g.width - 1 - col))) {
                         for (int sy = 0; sy < scale; ++sy) {
                             float t = (row * scale + sy) / float(7 * scale - 1);
                             Pixel p = Mix(top, bottom, t);
@@ -57,7 +112,7 @@ void PixelText(Canvas& c, int x, int y, std::string_view text, int scale, Pixel 
                         }
                     }
         }
-        cx += 6 * scale;
+        cx += Advance(ch) * scale;
     }
     // A thick outline so the letters read on any picture: two rings, the outer one darker.
     layer.Outline(outline);

@@ -1,6 +1,7 @@
 #include "map/MapSceneBuilder.h"
 
 #include "core/state/GameMasterManager.h"
+#include "map/MapInput.h"
 #include "map/MapSceneManager.h"
 #include "map/WorldMapPoints.h"
 #include "platform/Camera.h"
@@ -10,6 +11,8 @@
 #include "platform/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusHint.h"
+#include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -98,8 +101,8 @@ void BuildStoryWindow(GameObject* root, MapSceneManager& mgr) {
     t->verticalAlignment = VAlign::Top;
     mgr.storyText = t;
     mgr.storyScroll = scroll;
-    MakeButton(w, "HideStoryWindow", Place{{0, 30}, {220, 64}, Anchor::Bottom}, Word("MapWord005"),
-               [&mgr] { mgr.OnHideStoryWindow(); });
+    ui::FocusBack(MakeButton(w, "HideStoryWindow", Place{{0, 30}, {220, 64}, Anchor::Bottom},
+                             Word("MapWord005"), [&mgr] { mgr.OnHideStoryWindow(); }));
     panel->SetActive(false);
     mgr.storyPanel = panel;
 }
@@ -139,9 +142,10 @@ void BuildRumorWindow(GameObject* root, MapSceneManager& mgr) {
     Button* go = MakeButton(w, "RumorMoveDoneButton", Place{{-150, 30}, {240, 64}, Anchor::Bottom},
                             Word("MapWord003"), [&mgr] { mgr.OnRumorMoveDoneButton(); });
     mgr.mapMoveRumorDoneButton = go->gameObject();
-    mgr.rumorCloseButton = MakeButton(w, "HideRumorWindow", Place{{150, 30}, {240, 64}, Anchor::Bottom},
-                                      Word("MapWord005"), [&mgr] { mgr.OnHideRumorWindow(); })
-                               ->gameObject();
+    Button* close = MakeButton(w, "HideRumorWindow", Place{{150, 30}, {240, 64}, Anchor::Bottom},
+                               Word("MapWord005"), [&mgr] { mgr.OnHideRumorWindow(); });
+    ui::FocusBack(close);
+    mgr.rumorCloseButton = close->gameObject();
     panel->SetActive(false);
     mgr.rumorPanel = panel;
 }
@@ -162,9 +166,10 @@ void BuildUi(Scene& scene, MapSceneManager& mgr) {
                  "-5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(0); });
     CursorButton(bar, "MapMovePageCursorButton0", Place{{110, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft", "",
                  [&mgr] { mgr.OnMapMovePageCursorButton(0); });
-    MakeButton(
+    Button* goButton = MakeButton(
         bar, "MapMoveDoneButton", Place{{0, 0}, {300, 84}, Anchor::Center}, Word("MapWord003"),
         [&mgr] { mgr.OnMapMoveDoneButton(); }, 32.f);
+    ui::FocusFirst(goButton);
     CursorButton(bar, "MapMovePageCursorButton1", Place{{-110, 0}, {96, 80}, Anchor::Right}, "UI/ArrowRight",
                  "", [&mgr] { mgr.OnMapMovePageCursorButton(1); });
     CursorButton(bar, "MapMoveLargePageCursorButton1", Place{{0, 0}, {96, 80}, Anchor::Right},
@@ -188,6 +193,11 @@ void BuildMapScene(Scene& scene) {
     EnsureManagers(scene);
     GameObject* ctl = scene.Create("MapSceneManager");
     auto* mgr = ctl->AddComponent<MapSceneManager>();
+    ctl->AddComponent<MapInput>();
+    // The cursor keys rule until a window opens; Down reaches the map's buttons.
+    auto* focus = ctl->AddComponent<ui::FocusPolicy>();
+    focus->idle = [mgr] { return !mgr->isShowWindow; };
+    focus->engageOnDown = true;
     BuildWorld(scene, *mgr);
     BuildUi(scene, *mgr);
 }

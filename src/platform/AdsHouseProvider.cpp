@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -144,6 +145,7 @@ void HouseAdProvider::BuildView() {
     w_->closeButton = MakeButton(
         wg, "AdCloseButton", Place{{-20, -16}, {150, 52}, Anchor::TopRight}, Pick("閉じる", "Close"),
         [this] { CloseInterstitial(); }, 24);
+    ui::FocusSafeChoice(w_->closeButton);
 
     // Rewarded video: a black screen with a moving picture, a progress bar and a countdown.
     ui::Image* vbg = MakeImage(root, "AdVideo", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Skin::Current().white,

@@ -8,8 +8,8 @@
 namespace rw {
 
 struct AnimationEvent {
-    float time = 0.f;   // seconds from the clip start
-    std::string method; // method name called on the object's components (SendMessage)
+    float time = 0.f;     // seconds from the clip start
+    std::string method;   // method name called on the object's components (SendMessage)
     int intParameter = 0; // argument of methods that take a number ("SoundEffect": the sound number)
 };
 
@@ -21,7 +21,8 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
     float length() const {
         float t = 0;
-        for (float f : frameTimes) t += f;
+        for (float f : frameTimes)
+            t += f;
         return t;
     }
 };

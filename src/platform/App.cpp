@@ -2,6 +2,7 @@
 #include "BuildConfig.h"
 #include "platform/AudioDevice.h"
 #include "platform/Camera.h"
+#include "platform/Controllers.h"
 #include "platform/Device.h"
 #include "platform/Drawable.h"
 #include "platform/FrameLoop.h"
@@ -158,20 +159,8 @@ void App::Impl::PollEvents() {
             Input::Pointer({ph, p, 0.f, int(e.tfinger.fingerId % 100000) + 1});
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED:
-            SDL_GameControllerOpen(e.cdevice.which);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const char* n = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
-            if (!n) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN)
-                Input::PressButton(n);
-            else
-                Input::ReleaseButton(n);
-            break;
-        }
         default:
+            Controllers::HandleEvent(e);
             break;
         }
     }
@@ -196,6 +185,7 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
     if (!SceneManager::Has("WidgetGallery")) ui::RegisterWidgetGallery();
 
     InitSdlOnce(opts_.headless);
+    if (!opts_.headless) Controllers::Init();
     Impl& m = *impl_;
     if (opts_.headless) {
         // The reference size unless the options ask for another window (letterbox checks).
@@ -287,6 +277,7 @@ void App::Step(float dt) {
     Impl& m = *impl_;
     Scene& scene = Scene::Current();
     SceneManager::ProcessPendingLoad();
+    if (opts_.headless) Controllers::Pump(); // a virtual pad of the automation
     RunHooks(Phase::Input);
 
     Time::unscaledDeltaTime = std::clamp(dt, 0.f, Time::kMaxFrameTime);

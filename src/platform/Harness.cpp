@@ -1,5 +1,6 @@
 #include "platform/Harness.h"
 #include "platform/Ads.h"
+#include "platform/Controllers.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -9,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/ui/ButtonBase.h"
+#include "platform/ui/FocusNavigator.h"
 #include <SDL.h>
 #include <charconv>
 #include <cmath>
@@ -25,17 +27,23 @@ AppOptions Headless(AppOptions o) {
     return o;
 }
 
-void ResetEngineState() {
+} // namespace
+
+void Harness::ResetEngineState() {
     Scene::Current().ClearAll();
     Scene::Current().physics().Clear();
     SceneManager::CancelPendingLoad();
     Scheduler::Clear();
     Time::Reset();
     Input::Reset();
+    Controllers::DetachVirtual();
+    ui::FocusNavigator::Reset();
     Device::Reset();
     // A fresh ad provider of the same kind: its load clock must not carry over between runs.
     ads::SetProvider(ads::MakeProvider(ads::Provider().name()));
 }
+
+namespace {
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
@@ -197,6 +205,34 @@ bool Harness::Key(const std::string& name) {
     return KeyDown(name) && KeyUp(name);
 }
 
+bool Harness::PadDown(const std::string& name) {
+    if (!Controllers::KnownButton(name)) {
+        error_ = "unknown controller button '" + name + "'";
+        return false;
+    }
+    if (!Controllers::PressVirtual(name)) {
+        error_ = "the virtual controller cannot press '" + name + "'";
+        return false;
+    }
+    return Frames(1);
+}
+
+bool Harness::PadUp(const std::string& name) {
+    if (!Controllers::KnownButton(name)) {
+        error_ = "unknown controller button '" + name + "'";
+        return false;
+    }
+    if (!Controllers::ReleaseVirtual(name)) {
+        error_ = "the virtual controller cannot release '" + name + "'";
+        return false;
+    }
+    return Frames(1);
+}
+
+bool Harness::Pad(const std::string& name) {
+    return PadDown(name) && PadUp(name);
+}
+
 bool Harness::Shot(const std::string& path) {
     if (!app_->SaveScreenshot(path)) {
         error_ = "cannot write screenshot '" + path + "'";
@@ -299,6 +335,9 @@ bool Harness::RunLine(const std::string& raw) {
     if (cmd == "key") return needArg() && Key(arg);
     if (cmd == "key-down") return needArg() && KeyDown(arg);
     if (cmd == "key-up") return needArg() && KeyUp(arg);
+    if (cmd == "pad") return needArg() && Pad(arg);
+    if (cmd == "pad-down") return needArg() && PadDown(arg);
+    if (cmd == "pad-up") return needArg() && PadUp(arg);
     if (cmd == "shot") return needArg() && Shot(arg);
     if (cmd == "dump") return needArg() && Dump(arg);
     if (cmd == "expect-scene") return needArg() && ExpectScene(arg);

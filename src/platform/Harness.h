@@ -18,6 +18,8 @@ public:
     // starts empty) and runs one frame.
     explicit Harness(AppOptions opts = {});
     ~Harness();
+    // What the constructor resets (test fixtures also call it between tests).
+    static void ResetEngineState();
 
     App& app();
     bool LoadScene(const std::string& name); // loads now (runs one frame)
@@ -31,6 +33,11 @@ public:
     bool Key(const std::string& keyName); // KeyDown then KeyUp, one frame each
     bool KeyDown(const std::string& keyName);
     bool KeyUp(const std::string& keyName);
+    // A virtual game controller's button by SDL name ("a", "dpdown", "leftshoulder"), through
+    // SDL's controller events like a real pad; the pad is attached on first use.
+    bool Pad(const std::string& buttonName); // down then up, one frame each
+    bool PadDown(const std::string& buttonName);
+    bool PadUp(const std::string& buttonName);
     bool Shot(const std::string& path);
     bool Dump(const std::string& path);
     std::string DumpText();

@@ -11,6 +11,8 @@ struct State {
     std::unordered_set<std::string> buttonsHeld, buttonsDown;
     std::vector<PointerEvent> pointer;
     Vec2 pointerPos{};
+    InputDevice last = InputDevice::Keyboard;
+    bool anyPress = false;
 };
 State& st() {
     static State s;
@@ -50,17 +52,35 @@ bool Input::GetButton(const std::string& name) {
 bool Input::GetButtonDown(const std::string& name) {
     return st().buttonsDown.count(name) > 0;
 }
+bool Input::BackKeyDown() {
+    return GetKeyDown("Escape") || GetKeyDown("Backspace") || GetButtonDown("b");
+}
+InputDevice Input::LastDevice() {
+    return st().last;
+}
+bool Input::AnyPressThisFrame() {
+    return st().anyPress;
+}
+void Input::ConsumeKey(const std::string& name) {
+    st().down.erase(Canon(name));
+}
+void Input::ConsumeButton(const std::string& name) {
+    st().buttonsDown.erase(name);
+}
 
 void Input::BeginFrame() {
     st().down.clear();
     st().up.clear();
     st().buttonsDown.clear();
     st().pointer.clear();
+    st().anyPress = false;
 }
 
 void Input::PressKey(const std::string& name) {
     std::string c = Canon(name);
     if (st().held.insert(c).second) st().down.insert(c);
+    st().last = InputDevice::Keyboard;
+    st().anyPress = true;
 }
 
 void Input::ReleaseKey(const std::string& name) {
@@ -70,6 +90,8 @@ void Input::ReleaseKey(const std::string& name) {
 
 void Input::PressButton(const std::string& name) {
     if (st().buttonsHeld.insert(name).second) st().buttonsDown.insert(name);
+    st().last = InputDevice::Controller;
+    st().anyPress = true;
 }
 
 void Input::ReleaseButton(const std::string& name) {

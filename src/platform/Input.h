@@ -14,6 +14,9 @@ struct PointerEvent {
     int id = 0;        // 0 mouse, touch finger id otherwise
 };
 
+// Which kind of device the player used last: button prompts follow it.
+enum class InputDevice { Keyboard, Controller };
+
 // Input of the current frame, filled by the app loop from SDL events (or by the harness).
 // Keys use SDL key names ("Escape", "Space", "A", "1", "Left").
 class Input {
@@ -21,12 +24,23 @@ public:
     static bool GetKey(const std::string& name);     // held
     static bool GetKeyDown(const std::string& name); // pressed this frame
     static bool GetKeyUp(const std::string& name);   // released this frame
-    static bool BackKeyDown() { return GetKeyDown("Escape"); }
+    // Escape, Backspace or the controller's B.
+    static bool BackKeyDown();
     static const std::vector<PointerEvent>& PointerEvents();
     static Vec2 PointerPosition();
-    // Controller buttons use SDL game controller names ("a", "b", "x", "y", "leftshoulder").
+    // Controller buttons use SDL game controller names ("a", "b", "x", "y", "leftshoulder",
+    // "dpleft"); the left stick pushed past its dead zone reads as "stickleft", "stickright",
+    // "stickup" and "stickdown".
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
+    static InputDevice LastDevice();
+    // Any key or controller button went down this frame.
+    static bool AnyPressThisFrame();
+
+    // A press that has been acted on (the focus navigator pressed a button with it) no longer
+    // reads as pressed this frame, so the scene does not act on it a second time.
+    static void ConsumeKey(const std::string& name);
+    static void ConsumeButton(const std::string& name);
 
     // Engine internal / harness.
     static void BeginFrame(); // clears per-frame sets and events (the app calls it after each frame)

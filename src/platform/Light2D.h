@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/Drawable.h"
 #include "platform/Geometry.h"
+#include "platform/Texture.h"
 
 namespace rw {
 
 // A soft additive spot light at the object's position: a cone of `spotAngle` degrees
 // (360 = round) fading from the centre to `range` world units and towards its side edges.
+// The cone is drawn once into a texture, again only when its look changes.
 class Light2D : public Drawable {
 public:
     Color color = Color::Rgba8(255, 238, 200);
@@ -19,6 +21,21 @@ public:
     int drawLayer() const override { return kLight; }
     int sortOrder() const override { return sortingOrder; }
     void Draw(Renderer& r) override;
+
+private:
+    struct CacheKey {
+        float radius = -1, angle = 0, mid = 0; // pixels, degrees, radians
+        Color color{};
+        float intensity = 0, edgeSoftness = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    struct Cache {
+        CacheKey key;
+        Sprite sprite;
+        Vec2 offset; // top-left corner from the light's centre, in pixels
+    };
+    void Rebuild(Renderer& r, const CacheKey& key);
+    Cache cache_;
 };
 
 } // namespace rw

@@ -44,7 +44,29 @@ void Renderer::Resize(int width, int height) {
     scale_ = area_.w / kCanvasW;
 }
 
+void Renderer::BeginSignature() {
+    signing_ = true;
+    signature_ = 1469598103934665603ull;
+    Sign(w_, h_);
+}
+
+uint64_t Renderer::EndSignature() {
+    signing_ = false;
+    return signature_;
+}
+
+template <class... T> void Renderer::Sign(const T&... v) {
+    // FNV-1a over the bytes of each value.
+    auto mix = [this](const auto& x) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&x);
+        for (size_t i = 0; i < sizeof(x); ++i)
+            signature_ = (signature_ ^ p[i]) * 1099511628211ull;
+    };
+    (mix(v), ...);
+}
+
 void Renderer::Clear(Color c) {
+    if (signing_) return Sign('C', c.r, c.g, c.b);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), 255);
@@ -55,10 +77,6 @@ void Renderer::Clear(Color c) {
 void Renderer::DrawSprite(const Sprite& s, const Rect& dst, Color tint, bool flipX, bool flipY, float angle,
                           BlendMode blend, const Vec2* pivot) {
     if (!s.valid() || tint.a <= 0.f || dst.w == 0.f || dst.h == 0.f) return;
-    SDL_Texture* t = s.texture->Get(r_);
-    if (!t) return;
-    ApplyTint(t, tint, blend);
-    SDL_Rect src{s.x, s.y, s.w, s.h};
     // Negative sizes mean mirrored drawing.
     Rect d = dst;
     if (d.w < 0) {
@@ -71,15 +89,112 @@ void Renderer::DrawSprite(const Sprite& s, const Rect& dst, Color tint, bool fli
         d.h = -d.h;
         flipY = !flipY;
     }
-    SDL_FRect fd = ToF(d);
+    SDL_FPoint c{d.w * 0.5f, d.h * 0.5f};
+    if (pivot) c = {pivot->x, pivot->y};
+    if (signing_)
+        return Sign('S', s.texture->id(), s.x, s.y, s.w, s.h, d, tint, flipX, flipY, angle, blend, c.x, c.y);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (angle == 0.f && flip == 0) {
+    if (angle == 0.f && flip == 0) return Copy(*s.texture, s.x, s.y, s.w, s.h, d, tint, blend);
+    // Turned or mirrored: only culled here, as any corner may lead. The box around the pivot
+    // reaching the farthest corner holds every turn.
+    float reach = std::hypot(std::max(c.x, d.w - c.x), std::max(c.y, d.h - c.y));
+    int vx, vy, vw, vh;
+    if (!Visible(int(std::floor(d.x + c.x - reach)), int(std::floor(d.y + c.y - reach)),
+                 int(std::ceil(2 * reach)) + 2, int(std::ceil(2 * reach)) + 2, vx, vy, vw, vh))
+        return;
+    SDL_Texture* t = s.texture->Get(r_);
+    if (!t) return;
+    ApplyTint(t, tint, blend);
+    SDL_Rect src{s.x, s.y, s.w, s.h};
+    SDL_FRect fd = ToF(d);
+    SDL_RenderCopyExF(r_, t, &src, &fd, angle, &c, SDL_RendererFlip(flip));
+}
+
+bool Renderer::Visible(int x, int y, int w, int h, int& vx, int& vy, int& vw, int& vh) const {
+    const int x0 = std::max(limit_.x, 0), y0 = std::max(limit_.y, 0);
+    const int x1 = std::min(limit_.x + limit_.w, w_), y1 = std::min(limit_.y + limit_.h, h_);
+    vx = std::max(x, x0);
+    vy = std::max(y, y0);
+    vw = std::min(x + w, x1) - vx;
+    vh = std::min(y + h, y1) - vy;
+    return vw > 0 && vh > 0;
+}
+
+void Renderer::Copy(Texture& tex, int sx, int sy, int sw, int sh, const Rect& dst, Color tint,
+                    BlendMode blend) {
+    if (sw <= 0 || sh <= 0 || dst.w <= 0.f || dst.h <= 0.f) return;
+    if (auto flat = tex.FlatColor(sx, sy, sw, sh)) {
+        Color c{flat->r / 255.f * tint.r, flat->g / 255.f * tint.g, flat->b / 255.f * tint.b,
+                flat->a / 255.f * tint.a};
+        if (c.a > 0.f) FillRect(dst, c, blend);
+        return;
+    }
+    // The whole pixels SDL would cover (it truncates the destination).
+    const int ix = int(dst.x), iy = int(dst.y);
+    const int iw = std::max(int(dst.w), 1), ih = std::max(int(dst.h), 1);
+    int vx, vy, vw, vh;
+    if (!Visible(ix, iy, iw, ih, vx, vy, vw, vh)) return;
+    // Large stretches of rows of one colour each (panel middles) are bands of fills; the
+    // rows are picked as SDL's nearest-pixel scaling picks them.
+    constexpr int kMinBandArea = 64 * 64;
+    if (iw * ih >= kMinBandArea && ih != sh) {
+        if (const auto& rows = tex.RowColors(sx, sy, sw, sh); !rows.empty()) {
+            const uint64_t step = (uint64_t(sh) << 16) / uint64_t(ih);
+            uint64_t pos = step / 2;
+            for (int y = 0; y < ih;) {
+                const size_t row = std::min(size_t(pos >> 16), rows.size() - 1);
+                int n = 0;
+                while (y + n < ih && std::min(size_t((pos + n * step) >> 16), rows.size() - 1) == row)
+                    ++n;
+                const Pixel& p = rows[row];
+                Color c{p.r / 255.f * tint.r, p.g / 255.f * tint.g, p.b / 255.f * tint.b,
+                        p.a / 255.f * tint.a};
+                if (iy + y + n > vy && iy + y < vy + vh)
+                    FillRect(Rect{float(ix), float(iy + y), float(iw), float(n)}, c, blend);
+                y += n;
+                pos += n * step;
+            }
+            return;
+        }
+    }
+    Texture* use = &tex;
+    SDL_Rect src{sx, sy, sw, sh};
+    // Large copies at a whole-number scale (backgrounds drawn at 2x) blit 1:1 from an
+    // enlarged copy of the texture.
+    constexpr int kMinEnlargedArea = 128 * 128, kMaxEnlargedPixels = 4 << 20;
+    const int k = iw / sw;
+    if (k >= 2 && k <= 4 && iw == sw * k && ih == sh * k && sw * sh >= kMinEnlargedArea &&
+        int64_t(tex.width()) * tex.height() * k * k <= kMaxEnlargedPixels) {
+        use = &tex.Enlarged(k);
+        src = {sx * k, sy * k, iw, ih};
+    }
+    SDL_Texture* t = use->Get(r_);
+    if (!t) return;
+    const bool opaque = blend == BlendMode::Alpha && tint.a >= 1.f && tex.opaque();
+    ApplyTint(t, tint, blend);
+    if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (src.w == iw && src.h == ih) {
+        // 1:1 copies are clipped well by SDL itself.
+        SDL_Rect d{ix, iy, iw, ih};
+        SDL_RenderCopy(r_, t, &src, &d);
+        return;
+    }
+    if (vx == ix && vy == iy && vw == iw && vh == ih) {
+        SDL_FRect fd = ToF(dst);
         SDL_RenderCopyF(r_, t, &src, &fd);
         return;
     }
-    SDL_FPoint c{d.w * 0.5f, d.h * 0.5f};
-    if (pivot) c = {pivot->x, pivot->y};
-    SDL_RenderCopyExF(r_, t, &src, &fd, angle, &c, SDL_RendererFlip(flip));
+    // Scaled and partly hidden: the source pixels that reach the visible part, and where
+    // they land.
+    const float kx = float(iw) / float(src.w), ky = float(ih) / float(src.h);
+    int s0x = int(std::floor((vx - ix) / kx)), s1x = int(std::ceil((vx + vw - ix) / kx));
+    int s0y = int(std::floor((vy - iy) / ky)), s1y = int(std::ceil((vy + vh - iy) / ky));
+    s1x = std::min(s1x, src.w);
+    s1y = std::min(s1y, src.h);
+    if (s1x <= s0x || s1y <= s0y) return;
+    SDL_Rect part{src.x + s0x, src.y + s0y, s1x - s0x, s1y - s0y};
+    SDL_FRect fd{ix + s0x * kx, iy + s0y * ky, (s1x - s0x) * kx, (s1y - s0y) * ky};
+    SDL_RenderCopyF(r_, t, &part, &fd);
 }
 
 void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float borderScale) {
@@ -88,9 +203,7 @@ void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float bo
         DrawSprite(s, dst, tint);
         return;
     }
-    SDL_Texture* t = s.texture->Get(r_);
-    if (!t) return;
-    ApplyTint(t, tint, BlendMode::Alpha);
+    if (signing_) return Sign('9', s.texture->id(), s.x, s.y, s.w, s.h, dst, tint, borderScale);
     // Source columns/rows in texture pixels and destination ones in window pixels. Borders
     // shrink together when the destination is smaller than both of them.
     float l = s.borderL * borderScale, r = s.borderR * borderScale;
@@ -110,16 +223,14 @@ void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float bo
     float dx[4] = {dst.x, dst.x + l, dst.x + dst.w - r, dst.x + dst.w};
     float dy[4] = {dst.y, dst.y + tp, dst.y + dst.h - b, dst.y + dst.h};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w <= 0 || src.h <= 0 || d.w <= 0.f || d.h <= 0.f) continue;
-            SDL_RenderCopyF(r_, t, &src, &d);
-        }
+        for (int i = 0; i < 3; ++i)
+            Copy(*s.texture, sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j],
+                 Rect{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]}, tint, BlendMode::Alpha);
 }
 
 void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
     if (c.a <= 0.f) return;
+    if (signing_) return Sign('F', dst, c, blend);
     // Opaque fills need no blending (much cheaper in the software renderer).
     SDL_SetRenderDrawBlendMode(r_,
                                c.a >= 1.f && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
@@ -131,20 +242,26 @@ void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
 void Renderer::SetClip(const Rect* clip) {
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
+    // The effective clip in whole pixels: the own clip within the bounds.
+    limit_ = {0, 0, 1 << 30, 1 << 30};
+    if (hasClip_ || hasBounds_) {
+        Rect c = hasClip_ ? clip_ : bounds_;
+        if (hasClip_ && hasBounds_) {
+            float x0 = std::max(c.x, bounds_.x), y0 = std::max(c.y, bounds_.y);
+            float x1 = std::min(c.x + c.w, bounds_.x + bounds_.w),
+                  y1 = std::min(c.y + c.h, bounds_.y + bounds_.h);
+            c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+        }
+        int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+        int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
+        limit_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (signing_) return Sign('K', hasClip_ || hasBounds_, limit_.x, limit_.y, limit_.w, limit_.h);
     if (!hasClip_ && !hasBounds_) {
         SDL_RenderSetClipRect(r_, nullptr);
         return;
     }
-    Rect c = hasClip_ ? clip_ : bounds_;
-    if (hasClip_ && hasBounds_) {
-        float x0 = std::max(c.x, bounds_.x), y0 = std::max(c.y, bounds_.y);
-        float x1 = std::min(c.x + c.w, bounds_.x + bounds_.w),
-              y1 = std::min(c.y + c.h, bounds_.y + bounds_.h);
-        c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    }
-    int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
-    int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect r{limit_.x, limit_.y, limit_.w, limit_.h};
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1}; // an empty rect would mean "no clip" to SDL
     SDL_RenderSetClipRect(r_, &r);
 }
@@ -157,12 +274,26 @@ void Renderer::SetBounds(const Rect* bounds) {
 
 void Renderer::DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint, BlendMode blend) {
     if (tint.a <= 0.f) return;
-    SDL_Texture* st = t.Get(r_);
-    if (!st) return;
-    ApplyTint(st, tint, blend);
-    SDL_Rect s{int(src.x), int(src.y), int(src.w), int(src.h)};
-    SDL_FRect d = ToF(dst);
-    SDL_RenderCopyF(r_, st, &s, &d);
+    if (signing_) return Sign('T', t.id(), src, dst, tint, blend);
+    Copy(t, int(src.x), int(src.y), int(src.w), int(src.h), dst, tint, blend);
+}
+
+void Renderer::DrawGeometry(Texture* t, const SDL_Vertex* verts, int count, const int* indices,
+                            int indexCount, BlendMode blend) {
+    if (count <= 0 || indexCount <= 0) return;
+    if (signing_) {
+        Sign('G', t ? t->id() : 0, blend);
+        for (int i = 0; i < count; ++i)
+            Sign(verts[i]);
+        for (int i = 0; i < indexCount; ++i)
+            Sign(indices[i]);
+        return;
+    }
+    SDL_Texture* st = t ? t->Get(r_) : nullptr;
+    if (st) SDL_SetTextureBlendMode(st, ToSdl(blend));
+    SDL_SetRenderDrawBlendMode(r_, ToSdl(blend));
+    SDL_RenderGeometry(r_, st, verts, count, indices, indexCount);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 } // namespace rw

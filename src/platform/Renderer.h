@@ -3,6 +3,7 @@
 #include "platform/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace rw {
 
@@ -43,8 +44,25 @@ public:
     static Rect GameAreaFor(int width, int height); // the letterboxed 16:9 rectangle
     void DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint,
                      BlendMode blend = BlendMode::Alpha);
+    // Triangles with per-vertex colours (and texture coordinates when t is given).
+    void DrawGeometry(Texture* t, const SDL_Vertex* verts, int count, const int* indices, int indexCount,
+                      BlendMode blend = BlendMode::Alpha);
+
+    // Between these two, draw calls draw nothing: they only feed a fingerprint of what they
+    // would have drawn, so a frame equal to the last one can be left unpresented.
+    void BeginSignature();
+    uint64_t EndSignature();
+    bool signing() const { return signing_; }
 
 private:
+    // Every copy ends here: flat regions become fills, opaque ones skip blending, copies are
+    // cut to the visible part before SDL sees them (the software renderer otherwise scales a
+    // partly off-screen copy into a temporary surface of its whole size), and large copies at
+    // a whole-number scale use a pre-enlarged texture so they blit 1:1.
+    void Copy(Texture& t, int sx, int sy, int sw, int sh, const Rect& dst, Color tint, BlendMode blend);
+    template <class... T> void Sign(const T&... v);
+    bool Visible(int x, int y, int w, int h, int& vx, int& vy, int& vw, int& vh) const;
+
     SDL_Renderer* r_;
     int w_, h_;
     Rect area_{};
@@ -53,6 +71,11 @@ private:
     bool hasClip_ = false;
     Rect bounds_{};
     bool hasBounds_ = false;
+    struct PixelRect {
+        int x, y, w, h;
+    } limit_{0, 0, 1 << 30, 1 << 30}; // the clip and bounds together, in whole pixels
+    bool signing_ = false;
+    uint64_t signature_ = 0;
 };
 
 } // namespace rw

@@ -10,8 +10,8 @@ class Component;
 class Scheduler {
 public:
     static void Schedule(Weak<Component> target, const std::string& method, float delaySeconds);
-    static void RunDue();   // engine internal
-    static void Clear();    // engine internal (tests)
+    static void RunDue(); // engine internal
+    static void Clear();  // engine internal (tests)
     static size_t PendingCount();
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/Image.h"
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -22,12 +26,29 @@ public:
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const Image& image() const { return image_; }
+    // Unique per texture for the whole run (addresses are reused, these never are).
+    uint64_t id() const { return id_; }
     SDL_Texture* Get(SDL_Renderer* r); // engine internal
+
+    // Facts the renderer uses to pick cheaper draws, worked out once per texture.
+    bool opaque() const; // every pixel has full alpha
+    // The one colour of a region, when all its pixels are equal.
+    std::optional<Pixel> FlatColor(int x, int y, int w, int h) const;
+    // The colour of each row of a region when every row is of one colour (vertical
+    // gradients), else empty.
+    const std::vector<Pixel>& RowColors(int x, int y, int w, int h) const;
+    // This picture enlarged k times by pixel repetition (made on first use, then kept).
+    Texture& Enlarged(int k);
     // Engine internal: drops the uploads made for a renderer about to be destroyed.
     static void ForgetRenderer(SDL_Renderer* r);
 
 private:
     Image image_;
+    uint64_t id_;
+    mutable int opaque_ = -1; // unknown until asked
+    mutable std::map<std::tuple<int, int, int, int>, std::optional<Pixel>> flat_;
+    mutable std::map<std::tuple<int, int, int, int>, std::vector<Pixel>> rows_;
+    std::map<int, std::unique_ptr<Texture>> enlarged_;
     SDL_Texture* tex_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
 };

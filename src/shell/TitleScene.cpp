@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/Managers.h"
@@ -28,9 +29,10 @@ void BuildTitleScene(Scene& scene) {
     // The picture fills the screen; the controls stay inside the device's safe area.
     GameObject* safe = MakeNode(root, "SafeArea", {{0, 0}, {0, 0}, Anchor::Stretch});
     safe->AddComponent<SafeAreaBounds>();
-    MakeButton(
+    Button* start = MakeButton(
         safe, "StartButton", {{0, -230}, {380, 96}, Anchor::Center}, text("TitleWord001"),
         [manager] { manager->OnStartButton(); }, 36.f);
+    ui::FocusFirst(start);
 
     // The quit window covers the whole screen, start button included.
     ui::Image* dim = MakePanel(root, "QuitWindow", {{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim);
@@ -41,9 +43,10 @@ void BuildTitleScene(Scene& scene) {
     MakeButton(
         window, "GameQuitWindowYesButton", {{-140, -72}, {220, 84}, Anchor::Center}, text("TitleWord003"),
         [manager] { manager->onGameQuitWindowYesButton(); }, 30.f);
-    MakeButton(
+    Button* no = MakeButton(
         window, "GameQuitWindowNoButton", {{140, -72}, {220, 84}, Anchor::Center}, text("TitleWord004"),
         [manager] { manager->onGameQuitWindowNoButton(); }, 30.f);
+    ui::FocusSafeChoice(no);
     manager->modalPanel = dim->gameObject();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Typewriter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -288,6 +289,10 @@ void BuildHomeScene(Scene& scene) {
     GameObject* ctl = scene.Create("HomeSceneManager");
     ctl->tag = "HomeScene";
     auto* m = ctl->AddComponent<HomeSceneManager>();
+    // Walking and talking own the keys until a window opens; Down reaches the town's buttons.
+    auto* focus = ctl->AddComponent<ui::FocusPolicy>();
+    focus->idle = [m] { return !m->isShowWindow; };
+    focus->engageOnDown = true;
     BuildWorld(scene, *m);
     m->LoadTownMap();
     BuildUi(scene, *m);

@@ -159,20 +159,24 @@ void HomeSceneManager::Update() {
     PlayerKeys();
 }
 
-// Desktop keys (the player's bindings, arrows or A / D by default) walk through the dash
-// handlers; Escape closes the open window.
+// Desktop and controller keys (the player's bindings, arrows or A / D and Enter / Up by
+// default). With no window open they walk and talk, as do the d-pad or the stick and A; any
+// open window (the talk too) leaves those keys to the focus navigator. Escape / Backspace / B
+// close the top window.
 void HomeSceneManager::PlayerKeys() {
-    const bool left = KeyBindings::Held(GameKeys::kWalkLeft);
-    const bool right = KeyBindings::Held(GameKeys::kWalkRight);
+    const bool free = !isShowWindow;
+    const bool left = free && (KeyBindings::Held(GameKeys::kWalkLeft) || Input::GetButton("dpleft") ||
+                               Input::GetButton("stickleft"));
+    const bool right = free && (KeyBindings::Held(GameKeys::kWalkRight) || Input::GetButton("dpright") ||
+                                Input::GetButton("stickright"));
     if (left && !keyLeft_) OnLeftDownDashButton();
     if (!left && keyLeft_) OnLeftUpDashButton();
     if (right && !keyRight_) OnRightDownDashButton();
     if (!right && keyRight_) OnRightUpDashButton();
     keyLeft_ = left;
     keyRight_ = right;
-    if (KeyBindings::Down(GameKeys::kTalk)) {
-        if (talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
-    }
+    const bool talkKey = KeyBindings::Down(GameKeys::kTalk) || Input::GetButtonDown("a");
+    if (free && talkKey && talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
     if (Input::BackKeyDown()) {
         if (itemInfoModal && itemInfoModal->isShowModalWindow)
             itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
@@ -184,6 +188,8 @@ void HomeSceneManager::PlayerKeys() {
             OnHideMenuWindow();
         else if (townMovePanel && townMovePanel->activeSelf())
             OnHideTownMoveWindow();
+        else if (talkWindow && talkWindow->activeSelf() && !isOpening)
+            CloseTalk();
         else
             for (GameObject* p : {shopPanel, itemBoxPanel, rumorShopPanel, collectionPanel, resetShopPanel})
                 if (p && p->activeSelf()) HideShopPanel(p);

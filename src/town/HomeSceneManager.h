@@ -198,6 +198,8 @@ public:
     void EnterPeople(int peopleNo, float peopleX, float peopleY);
     void ExitPeople();
     void OnTalkButton();
+    void CloseTalk(); // Escape on a talk: closes it without its after-event
+    bool TalkOpen() const;
     void LoadTalkText();
     void TalkStart();
     void TalkEnd();
@@ -214,6 +216,7 @@ private:
     void ShowTab(MenuType type);
     void PrintLine(const std::string& line);
     void StopTalkBounce();
+    void HideTalk();
     void PlayerKeys();
     bool keyLeft_ = false, keyRight_ = false;
     TweenPtr talkBounce_;

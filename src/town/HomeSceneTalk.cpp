@@ -95,8 +95,15 @@ void HomeSceneManager::StopTalkBounce() {
     talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition = talkButtonRectInit;
 }
 
+bool HomeSceneManager::TalkOpen() const {
+    return talkWindow && talkWindow->activeSelf();
+}
+
 void HomeSceneManager::OnTalkButton() {
     if (isSceneFade || isTalkAfter || (townPlayer && townPlayer->isDash)) return;
+    // Another window holds the lock: a talk may neither open over it nor end it (ending would
+    // free the lock under that window and run the last talk's shop on top of it).
+    if (isShowWindow && !TalkOpen()) return;
     if (!isShowWindow) {
         isShowWindow = true;
         if (limitPanel) limitPanel->SetActive(true);
@@ -118,12 +125,26 @@ void HomeSceneManager::OnTalkButton() {
         talkList.pop_front();
         PrintLine(line);
     } else {
-        isShowWindow = false;
-        StopTalkBounce();
-        if (talkWindow) talkWindow->SetActive(false);
-        if (limitPanel) limitPanel->SetActive(false);
+        HideTalk();
         CheckTalkAfterEvent(talkAfterEventNo);
     }
+}
+
+void HomeSceneManager::HideTalk() {
+    isShowWindow = false;
+    StopTalkBounce();
+    if (talkWindow) talkWindow->SetActive(false);
+    if (limitPanel) limitPanel->SetActive(false);
+}
+
+// Back out of a talk: the window closes without what the talk would open after it.
+void HomeSceneManager::CloseTalk() {
+    if (!TalkOpen() || isOpening) return;
+    if (talkPrinter) talkPrinter->FinishNow();
+    isTalkNow = false;
+    talkList.clear();
+    HideTalk();
+    Gm().RequestSE(0);
 }
 
 void HomeSceneManager::LoadTalkText() {

@@ -4,6 +4,7 @@
 #include "platform/AdsScriptedProvider.h"
 #include "platform/Harness.h"
 #include "platform/Scene.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using ads::ScriptedAdProvider;
 using ads::ShowResult;
 
 // Both managers on one object with a scripted provider; Start has run after one frame.
-class AdsTest : public ::testing::Test {
+class AdsTest : public test::IsolatedTest {
 protected:
     void SetUp() override {
         auto p = std::make_unique<ScriptedAdProvider>();
@@ -42,7 +43,7 @@ protected:
         auto it = std::find(sdk->log.begin(), sdk->log.end(), line);
         return it == sdk->log.end() ? -1 : int(it - sdk->log.begin());
     }
-    Harness h;
+    Harness h{EmptyScene()};
     ScriptedAdProvider* sdk = nullptr;
     GameObject* obj = nullptr;
     AdManager* ad = nullptr;

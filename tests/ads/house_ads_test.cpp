@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using ads::ShowResult;
 
 // The house adverts driven through the headless harness: buttons are clicked by name and
 // the loading and countdown times pass as game frames.
-class HouseAdsTest : public ::testing::Test {
+class HouseAdsTest : public test::IsolatedTest {
 protected:
     void SetUp() override {
         auto p = std::make_unique<HouseAdProvider>();
@@ -28,7 +29,7 @@ protected:
         h.Frames(1);
     }
     bool Active(const std::string& name) const { return h.FindButton(name) != nullptr; }
-    Harness h;
+    Harness h{EmptyScene()};
     HouseAdProvider* house = nullptr;
 };
 

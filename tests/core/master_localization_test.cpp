@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/isolated_test.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(Localization, PagedTextsSplitAtEveryBar) {
         EXPECT_EQ(Localization::SplitPages(c.text), c.pages) << c.text;
 }
 
-class LocalizedWidgets : public ::testing::Test {
+class LocalizedWidgets : public test::IsolatedTest {
 protected:
     void SetUp() override {
         AppOptions o;

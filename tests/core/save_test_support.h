@@ -2,6 +2,7 @@
 #include "core/save/SaveData.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,10 @@
 namespace rw::test {
 
 // A fresh save directory per test; the store facade points into it and starts unloaded.
-class SaveDirTest : public ::testing::Test {
+class SaveDirTest : public IsolatedTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rw-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl + "/";
-        Device::SetDataDirectoryOverride(dir);
-        SaveData::ResetInstance();
-        Log::Capture(&log);
-    }
-    void TearDown() override {
-        Log::Capture(nullptr);
-        SaveData::ResetInstance();
-        Device::SetDataDirectoryOverride("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void SetUp() override { Log::Capture(&log); }
+    void TearDown() override { Log::Capture(nullptr); }
 
     std::string SaveFile() const { return dir + SaveData::DefaultFileName(); }
 
@@ -54,7 +42,7 @@ protected:
         return out;
     }
 
-    std::string dir;
+    const std::string& dir = saveDir;
     std::string log;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shell/FadeManager.h"
 #include "support/game_test.h"
 
 namespace rw::test {
@@ -126,6 +127,42 @@ TEST_F(MapSceneTest, GoStartsTheSelectedStoryStageOnce) {
     Click("TownReturnButton");
     EXPECT_TRUE(h->UntilScene("StageScene", 3)) << h->error();
     EXPECT_FALSE(SaveFileExists()); // the choice is written at the next save, not now
+}
+
+// A double tap on a way out (the second tap lands before the fade covers the button) leaves
+// once: one sound, one fade, the first choice kept.
+TEST_F(MapSceneTest, ADoubleTapOnAWayOutLeavesOnce) {
+    struct Case {
+        const char* window; // opened first, or nullptr
+        const char* button;
+        void (MapSceneManager::*tap)();
+        const char* scene;
+        int sound;
+    };
+    const Case cases[] = {
+        {nullptr, "MapMoveDoneButton", &MapSceneManager::OnMapMoveDoneButton, "StageScene", 3},
+        {"ShowRumorWindow", "RumorMoveDoneButton", &MapSceneManager::OnRumorMoveDoneButton, "StageScene", 3},
+        {nullptr, "TownReturnButton", &MapSceneManager::OnTownReturnButton, "HomeScene", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SaveData::SetClass(SaveKeys::QuestDataKey, QuestData{4, 5, 2});
+        MapSceneManager& m = EnterMap(5, 2);
+        if (c.window) Click(c.window);
+        std::vector<int> sounds;
+        GameMasterManager::SetSoundHandlers([&](int no) { sounds.push_back(no); }, [](int) {});
+        Click(c.button);
+        ASSERT_TRUE(m.isFade);
+        const int mode = Gm().stageMode;
+        (m.*c.tap)();
+        EXPECT_EQ(sounds, std::vector<int>{c.sound});
+        EXPECT_EQ(Gm().stageMode, mode);
+        ASSERT_TRUE(h->UntilScene(c.scene, 3)) << h->error();
+        ASSERT_TRUE(h->Wait(0.6f));
+        EXPECT_FALSE(FadeManager::Instance()->isFading); // one sequence, already over
+        EXPECT_EQ(h->SceneName(), c.scene);
+        GameMasterManager::SetSoundHandlers(nullptr, nullptr);
+    }
 }
 
 TEST_F(MapSceneTest, StoryWindowShowsTheSelectedStagesStory) {

@@ -3,6 +3,7 @@
 #include "platform/Harness.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "support/isolated_test.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -11,13 +12,9 @@
 namespace rw::test {
 
 // A fresh headless engine with an empty scene for every test.
-class EngineTest : public ::testing::Test {
+class EngineTest : public IsolatedTest {
 protected:
-    void SetUp() override {
-        AppOptions o;
-        o.firstScene = "";
-        h = std::make_unique<Harness>(o);
-    }
+    void SetUp() override { h = std::make_unique<Harness>(EmptyScene()); }
     // Objects go before the journal they write into.
     void TearDown() override { Scene::Current().ClearAll(); }
     Scene& scene() { return Scene::Current(); }

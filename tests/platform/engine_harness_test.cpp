@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/ui/ButtonBase.h"
+#include "support/isolated_test.h"
 #include <SDL_image.h>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,7 @@ void RegisterHarnessScenes() {
     });
 }
 
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public test::IsolatedTest {
 protected:
     void SetUp() override {
         RegisterHarnessScenes();

@@ -5,6 +5,7 @@
 #include "platform/Typewriter.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "support/isolated_test.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ using namespace rw;
 
 namespace {
 
-class UiTypewriter : public ::testing::Test {
+class UiTypewriter : public test::IsolatedTest {
 protected:
     void SetUp() override {
         GameObject* go = scene.Create("Talk");
@@ -102,7 +103,7 @@ TEST_F(UiTypewriter, FinishNowPrintsAllAndReportsOnce) {
 
 namespace {
 
-class UiAnimator : public ::testing::Test {
+class UiAnimator : public test::IsolatedTest {
 protected:
     void SetUp() override {
         go = scene.Create("Hero");

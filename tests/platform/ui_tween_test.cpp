@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/isolated_test.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,7 +171,7 @@ TEST_F(UiTweenClock, KillAndComplete) {
 }
 
 // Tweens on scene objects, driven by the app's frame loop.
-class UiTweenScene : public ::testing::Test {
+class UiTweenScene : public test::IsolatedTest {
 protected:
     void SetUp() override {
         Tween::KillAll();
@@ -182,7 +183,7 @@ protected:
         Tween::KillAll();
         Time::timeScale = 1.f;
     }
-    Harness h;
+    Harness h{EmptyScene()};
     GameObject* go = nullptr;
     ui::RectTransform* rt = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/isolated_test.h"
 #include <gtest/gtest.h>
 
 using namespace rw;
@@ -101,7 +102,7 @@ TEST(UiGridLayout, PlacesActiveChildrenRowByRow) {
 namespace {
 
 // A canvas on the harness's scene and pointer taps in canvas units.
-class UiInput : public ::testing::Test {
+class UiInput : public test::IsolatedTest {
 protected:
     void SetUp() override {
         Tween::KillAll();
@@ -123,7 +124,7 @@ protected:
         Button* b = MakeButton(parent, name, place, name, [clicks] { ++*clicks; });
         return b;
     }
-    Harness h;
+    Harness h{EmptyScene()};
     Canvas* canvas = nullptr;
 };
 

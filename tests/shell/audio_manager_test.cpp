@@ -4,6 +4,7 @@
 #include "platform/Harness.h"
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -18,7 +19,7 @@ std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds) {
 
 // A manager with short clips of known lengths on its own object in a headless app
 // (silent driver: voices keep time without a device).
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public test::IsolatedTest {
 protected:
     void SetUp() override {
         obj = Scene::Current().Create("AudioManager");
@@ -43,7 +44,7 @@ protected:
             n += s->isPlaying();
         return n;
     }
-    Harness h;
+    Harness h{EmptyScene()};
     GameObject* obj = nullptr;
     AudioManager* audio = nullptr;
 };
@@ -141,8 +142,10 @@ TEST_F(AudioManagerTest, BringsAListenerOnlyWhenNoneIsEnabled) {
     EXPECT_NE(obj->GetComponent<AudioListener>(), nullptr);
 }
 
-TEST(AudioManagerListener, AnEnabledListenerInTheSceneIsEnough) {
-    Harness h;
+class AudioManagerListener : public test::IsolatedTest {};
+
+TEST_F(AudioManagerListener, AnEnabledListenerInTheSceneIsEnough) {
+    Harness h(EmptyScene());
     GameObject* ear = Scene::Current().Create("Camera");
     ear->AddComponent<AudioListener>();
     GameObject* obj = Scene::Current().Create("AudioManager");
@@ -168,7 +171,7 @@ TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsItsState) {
 }
 
 // The request numbers run through the game state to the manager holding the game's clips.
-class AudioRequestTest : public ::testing::Test {
+class AudioRequestTest : public test::IsolatedTest {
 protected:
     void SetUp() override {
         obj = Scene::Current().Create("Managers");
@@ -179,7 +182,7 @@ protected:
         Scene::Destroy(obj);
         h.Frames(1);
     }
-    Harness h;
+    Harness h{EmptyScene()};
     GameObject* obj = nullptr;
     GameMasterManager* game = nullptr;
     AudioManager* audio = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/SafeAreaBounds.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(SafeAreaAnchors, FollowTheSafeRectangleOfTheScreen) {
     }
 }
 
-class SafeAreaBoundsTest : public ::testing::Test {
+class SafeAreaBoundsTest : public test::IsolatedTest {
 protected:
     void TearDown() override {
         Device::SetSafeAreaOverride(nullptr);
@@ -44,7 +45,7 @@ protected:
         root->AddComponent<SafeAreaBounds>();
         return rt;
     }
-    Harness h;
+    Harness h{EmptyScene()};
     GameObject* root = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "shell/Managers.h"
 #include "shell/ShellRegistry.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,22 @@ namespace rw::test {
 // A headless app with the shell registered, a private save directory and a store that is
 // read afresh, as at program start. Scenes the shell leads to but does not own are plain
 // placeholders here when their module has not registered them.
-class ShellTest : public ::testing::Test {
+class ShellTest : public IsolatedTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rw-shell-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        saveDir = tmpl + "/";
-        Device::SetDataDirectoryOverride(saveDir); // also for the store used before Start
         RegisterShell();
         for (const char* name : {"HomeScene", "MapScene"})
             if (!SceneManager::Has(name)) SceneManager::Register(name, [](Scene& s) { EnsureManagers(s); });
-        SaveData::ResetInstance();
     }
-    void TearDown() override {
-        h.reset();
-        SaveData::ResetInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir, ec);
-    }
+    void TearDown() override { h.reset(); }
     // Starts the app in `firstScene` ("" = empty scene).
     Harness& Start(const std::string& firstScene) {
-        AppOptions o;
+        AppOptions o = EmptyScene();
         o.firstScene = firstScene;
-        o.saveDir = saveDir;
         h = std::make_unique<Harness>(o);
         return *h;
     }
 
-    std::string saveDir;
     std::unique_ptr<Harness> h;
 };
 

@@ -10,6 +10,7 @@
 #include "stage/fighter/Enemy.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
+#include "support/isolated_test.h"
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,19 +21,15 @@ namespace rw::stagetest {
 
 // A headless game with an empty save, booted to the title so the process-wide managers
 // exist, from which a test enters the stage scene with the game state it sets up.
-class StageSceneTest : public ::testing::Test {
+class StageSceneTest : public test::IsolatedTest {
 protected:
     static void SetUpTestSuite() { RegisterGame(); }
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw_stage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        AppOptions o;
+        AppOptions o = EmptyScene();
+        o.firstScene = "TitleScene";
         o.headless = true;
         o.noAudio = true;
-        o.saveDir = dir_.string();
         o.seed = 20261223; // stage 1 opens with an enemy in reach
         o.lang = lang();
         harness = std::make_unique<Harness>(o);
@@ -41,11 +38,7 @@ protected:
                                             [this](int no) { bgm.push_back(no); });
     }
 
-    void TearDown() override {
-        GameMasterManager::SetSoundHandlers(nullptr, nullptr);
-        harness.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { harness.reset(); }
 
     virtual const char* lang() const { return "en"; }
 
@@ -99,9 +92,6 @@ protected:
 
     std::unique_ptr<Harness> harness;
     std::vector<int> se, bgm;
-
-private:
-    std::filesystem::path dir_;
 };
 
 } // namespace rw::stagetest

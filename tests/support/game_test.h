@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/isolated_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,17 @@ namespace rw::test {
 
 // The whole game registered, headless, with a private save directory and a store read afresh
 // as at program start. Seed values into the store before Start to shape the saved game.
-class GameTest : public ::testing::Test {
+class GameTest : public IsolatedTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rw-game-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        saveDir = tmpl + "/";
         RegisterGame();
-        AppOptions o;
-        o.firstScene = "";
-        o.saveDir = saveDir;
+        AppOptions o = EmptyScene();
         o.lang = "en";
         o.seed = 1;
         h = std::make_unique<Harness>(o);
         SaveData::ResetInstance();
     }
-    void TearDown() override {
-        h.reset();
-        SaveData::ResetInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(saveDir, ec);
-    }
+    void TearDown() override { h.reset(); }
 
     // Loads a scene now, failing the test when it cannot.
     void Enter(const std::string& scene) { ASSERT_TRUE(h->LoadScene(scene)) << h->error(); }
@@ -71,7 +62,6 @@ protected:
         return nullptr;
     }
 
-    std::string saveDir;
     std::unique_ptr<Harness> h;
 };
 

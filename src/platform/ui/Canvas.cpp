@@ -4,6 +4,7 @@
 #include "platform/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,6 +32,7 @@ void Canvas::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
     registry().push_back(this);
     EventSystem::Install();
+    FocusNavigator::Install();
 }
 
 void Canvas::OnDestroy() {
@@ -80,6 +82,7 @@ void Canvas::Draw(Renderer& r) {
     ctx.scale = r.canvasScale() > 0 ? r.canvasScale() : 1.f;
     DrawNode(gameObject(), r, ctx, true);
     r.SetClip(nullptr);
+    FocusNavigator::DrawHighlight(this, r, ctx);
 }
 
 void Canvas::DrawNode(GameObject* go, Renderer& r, DrawContext ctx, bool root) {

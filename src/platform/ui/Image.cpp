@@ -51,16 +51,8 @@ std::vector<Vec2> RadialOutline(FillOrigin origin, bool clockwise, float amount)
 void DrawRadial(Renderer& r, const Image& img, const Rect& px, Color tint) {
     std::vector<Vec2> pts = RadialOutline(img.fillOrigin, img.fillClockwise, img.fillAmount);
     if (pts.size() < 3) return;
-    SDL_Texture* tex = nullptr;
-    float tw = 1, th = 1;
-    if (img.sprite.valid()) {
-        tex = img.sprite.texture->Get(r.sdl());
-        tw = float(img.sprite.texture->width());
-        th = float(img.sprite.texture->height());
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_SetRenderDrawBlendMode(r.sdl(), SDL_BLENDMODE_BLEND);
-    }
+    Texture* tex = img.sprite.valid() ? img.sprite.texture.get() : nullptr;
+    float tw = tex ? float(tex->width()) : 1.f, th = tex ? float(tex->height()) : 1.f;
     std::vector<SDL_Vertex> verts;
     verts.reserve(pts.size());
     SDL_Color col = ToSdl(tint);
@@ -75,7 +67,7 @@ void DrawRadial(Renderer& r, const Image& img, const Rect& px, Color tint) {
     std::vector<int> idx;
     for (size_t i = 1; i + 1 < verts.size(); ++i)
         idx.insert(idx.end(), {0, int(i), int(i + 1)});
-    SDL_RenderGeometry(r.sdl(), tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+    r.DrawGeometry(tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
 } // namespace

@@ -19,12 +19,17 @@ void Tap(ui::Button* b) {
 }
 } // namespace
 
+bool StageInput::WindowOpen() const {
+    auto* m = gameObject()->GetComponent<StageSceneManager>();
+    auto open = [](GameObject* panel) { return panel && panel->activeInHierarchy(); };
+    return m && (m->isQuitWindow || open(m->lvUpPanel) || open(m->gameOverPanel) || open(m->gameClearPanel));
+}
+
 void StageInput::Update() {
     auto* m = gameObject()->GetComponent<StageSceneManager>();
     if (!m) return;
     // A window over the screen takes the taps; the keys wait for it too.
-    auto open = [](GameObject* panel) { return panel && panel->activeInHierarchy(); };
-    if (m->isQuitWindow || open(m->lvUpPanel) || open(m->gameOverPanel) || open(m->gameClearPanel)) {
+    if (WindowOpen()) {
         if (slashHeld_ && m->normalSlashButton) m->normalSlashButton->PointerUp();
         slashHeld_ = false;
         return;
@@ -49,6 +54,9 @@ void StageInput::Update() {
         if (K::Down(defKeys[i]) || Input::GetButtonDown(defPads[i])) Tap(m->defSkillButton[i]);
     if (K::Down(GameKeys::kHpPotion) || Input::GetButtonDown("dpleft")) Tap(m->recoveryItemButton[0]);
     if (K::Down(GameKeys::kSpPotion) || Input::GetButtonDown("dpright")) Tap(m->recoveryItemButton[1]);
+    // Controller B is an attack skill here, so the pad opens the quit window with Start.
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("Backspace") || Input::GetButtonDown("start"))
+        if (m->mapBackButton) Tap(m->mapBackButton->GetComponent<ui::Button>());
 }
 
 } // namespace rw

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -95,8 +96,8 @@ void LvUpWindow(StageSceneManager* m, GameObject* root) {
             if (auto* mm = weak.get()) mm->OnLvUpIncrease(row);
         });
     }
-    TextButton(m, win, "LvUpDoneButton", "OK", {0.f, -236.f}, {220.f, 64.f},
-               &StageSceneManager::OnLvUpDoneButton);
+    ui::FocusFirst(TextButton(m, win, "LvUpDoneButton", "OK", {0.f, -236.f}, {220.f, 64.f},
+                              &StageSceneManager::OnLvUpDoneButton));
 }
 
 void QuitWindow(StageSceneManager* m, GameObject* root) {
@@ -107,8 +108,8 @@ void QuitWindow(StageSceneManager* m, GameObject* root) {
     t->wrap = true;
     TextButton(m, win, "StageModalYesButton", StageText("StageWord007"), {-120.f, -80.f}, {200.f, 64.f},
                &StageSceneManager::StageModalYesButton);
-    TextButton(m, win, "StageModalNoButton", StageText("StageWord008"), {120.f, -80.f}, {200.f, 64.f},
-               &StageSceneManager::StageModalNoButton);
+    ui::FocusSafeChoice(TextButton(m, win, "StageModalNoButton", StageText("StageWord008"), {120.f, -80.f},
+                                   {200.f, 64.f}, &StageSceneManager::StageModalNoButton));
 }
 
 GameObject* MovieOffer(StageSceneManager* m, GameObject* win, const std::string& name, Vec2 pos,
@@ -165,9 +166,10 @@ void GameClearWindow(StageSceneManager* m, GameObject* root) {
                              Color::Rgba8(255, 240, 170));
     m->popUpText->wrap = true;
     m->popUpWindow->SetActive(false);
-    m->clearOkButton = TextButton(m, win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
-                                  &StageSceneManager::OnGameClearOkButton)
-                           ->gameObject();
+    ui::Button* ok = TextButton(m, win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
+                                &StageSceneManager::OnGameClearOkButton);
+    ui::FocusFirst(ok); // not the advert beside it
+    m->clearOkButton = ok->gameObject();
     m->clearOkButton->SetActive(false);
     m->movieAdContents2 = MovieOffer(m, win, "MovieAdButton2", {-120.f, -200.f}, &m->movieAdCoinText2,
                                      &StageSceneManager::OnMovieAdButton2);

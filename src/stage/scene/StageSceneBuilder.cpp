@@ -1,4 +1,5 @@
 #include "stage/scene/StageSceneBuilder.h"
+#include "core/master/Localization.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -35,6 +37,11 @@ namespace rw {
 namespace {
 
 using namespace stagehud;
+
+// Effects with words drawn into them come lettered in each language.
+std::string Lettered(const std::string& path) {
+    return Localization::GetLocalizeCode() == 0 ? path + "Japanese" : path;
+}
 
 constexpr float kGroundY = -2.f;
 const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0.5f, 0.5f},
@@ -115,7 +122,7 @@ void BuildWorld(Scene& s, StageSceneManager* m) {
 
     GameObject* lvUp = WorldSprite(s, "LevelUpEffect", nullptr, "", {0.f, kGroundY}, 55);
     m->lvUpEffect = lvUp;
-    m->lvUpEffectAnimator = AddAnimator(lvUp, "Animations/Effects/LevelUp", "");
+    m->lvUpEffectAnimator = AddAnimator(lvUp, Lettered("Animations/Effects/LevelUp"), "");
     lvUp->SetActive(false);
 
     GameObject* light = s.Create("StageLight");
@@ -254,7 +261,7 @@ void BuildBanners(StageSceneManager* m, GameObject* root) {
     boss->color = Color::Rgba8(255, 150, 150, 235);
     AddAnimator(
         MakeImage(boss->gameObject(), "BossAppearArt", "", kCenter, {0.f, 0.f}, {640.f, 140.f})->gameObject(),
-        "Animations/Effects/BossAppear", "Show");
+        Lettered("Animations/Effects/BossAppear"), "Show");
     MakeLabel(boss->gameObject(), "Text", StageText("StageWord004"), 52.f, kCenter, {0.f, 0.f},
               {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
     m->bossRogoRect = boss->rectTransform();
@@ -300,7 +307,10 @@ void StageSceneBuilder::Build(Scene& s) {
     GameObject* ctl = s.Create("StageSceneManager");
     ctl->tag = StageSceneManager::kTag;
     auto* m = ctl->AddComponent<StageSceneManager>();
-    ctl->AddComponent<StageInput>();
+    auto* input = ctl->AddComponent<StageInput>();
+    // The battle keys rule while no window is open.
+    auto* focus = ctl->AddComponent<ui::FocusPolicy>();
+    focus->idle = [input] { return !input->WindowOpen(); };
 
     BuildWorld(s, m);
 

@@ -6,6 +6,7 @@
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -51,8 +52,9 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
                Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
-    MakeButton(frame, "ItemInfoModalNoButton", Place{{130, 30}, {220, 72}, Anchor::Bottom},
-               Word("MenuWord028"), [w] { w->OnItemInfoModalNoButton(); });
+    ui::FocusSafeChoice(MakeButton(frame, "ItemInfoModalNoButton",
+                                   Place{{130, 30}, {220, 72}, Anchor::Bottom}, Word("MenuWord028"),
+                                   [w] { w->OnItemInfoModalNoButton(); }));
     panel->SetActive(false);
     return w;
 }

@@ -5,6 +5,7 @@
 #include "core/save/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -61,8 +62,9 @@ ResetShopWindow* ResetShopWindow::Build(GameObject* frame, GameObject* root, Hom
     w->resetShopResultError2 = ErrorLine(confirm, "ResetShopResultError2", "ShopWord015");
     MakeButton(confirm, "ResetShopResultYesButton", Place{{-140, 32}, {240, 76}, Anchor::Bottom},
                Word("ShopWord020"), [w] { w->OnResetShopResultYesButton(); });
-    MakeButton(confirm, "ResetShopResultNoButton", Place{{140, 32}, {240, 76}, Anchor::Bottom},
-               Word("ShopWord021"), [w] { w->OnResetShopResultNoButton(); });
+    ui::FocusSafeChoice(MakeButton(confirm, "ResetShopResultNoButton",
+                                   Place{{140, 32}, {240, 76}, Anchor::Bottom}, Word("ShopWord021"),
+                                   [w] { w->OnResetShopResultNoButton(); }));
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusHint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -61,9 +62,10 @@ void BuildResultWindow(GameObject* root, RumorShopWindow& w, int stars) {
         MakeButton(f, "RumorResultYesButton", Place{{-140, 32}, {240, 76}, Anchor::Bottom},
                    Word("ShopWord020"), [&w] { w.OnRumorResultYesButton(); })
             ->gameObject();
-    w.rumorResultNoButton = MakeButton(f, "RumorResultNoButton", Place{{140, 32}, {240, 76}, Anchor::Bottom},
-                                       Word("ShopWord021"), [&w] { w.OnRumorResultNoButton(); })
-                                ->gameObject();
+    Button* no = MakeButton(f, "RumorResultNoButton", Place{{140, 32}, {240, 76}, Anchor::Bottom},
+                            Word("ShopWord021"), [&w] { w.OnRumorResultNoButton(); });
+    ui::FocusSafeChoice(no);
+    w.rumorResultNoButton = no->gameObject();
     w.rumorResultCloseButton =
         MakeButton(f, "RumorResultCloseButton", Place{{0, 32}, {240, 76}, Anchor::Bottom},
                    Word("TownWord005"), [&w] { w.OnRumorResultCloseButton(); })
