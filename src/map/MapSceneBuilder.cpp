@@ -50,8 +50,8 @@ void BuildWorld(Scene& scene, MapSceneManager& mgr) {
     for (size_t i = 0; i < mgr.mapPoints.size(); ++i) {
         GameObject* p =
             MakeSprite(scene, "MapPoint" + std::to_string(i + 1), "WorldMap/Point", mgr.mapPoints[i], 5);
-        // Story points open with progress; the extra stages' points stay as the scene sets them.
-        p->SetActive(i >= 20);
+        p->SetActive(false); // shown as their stages open
+
         mgr.mapPointObjects.push_back(p);
     }
     GameObject* marker = MakeSprite(scene, "MapNowPoint", "UI/Cursor", {0, 0}, 10);

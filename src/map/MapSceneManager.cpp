@@ -48,9 +48,9 @@ void MapSceneManager::LoadSceneUseData() {
 }
 
 void MapSceneManager::InitMapPoint() {
-    // Only the story points are switched on here; the extra stages keep their scene state.
-    for (int i = 0; i < 20 && i < int(mapPointObjects.size()); ++i)
-        if (i < stageMaxNo) mapPointObjects[i]->SetActive(true);
+    // Only opened stages show a point, the extra stages' too (they open after stage 20).
+    for (int i = 0; i < int(mapPointObjects.size()); ++i)
+        mapPointObjects[size_t(i)]->SetActive(i < stageMaxNo);
 }
 
 std::string MapSceneManager::StageNameKey() const {

@@ -28,7 +28,8 @@ void CameraScript::LateUpdate() {
     Vec2 pos = transform().position();
     wantedPosition = {player->transform.position().x + offsetX, pos.y};
     limitedPosition = {LimitedX(player->transform.position().x), pos.y};
-    float t = Time::deltaTime * AttenRate;
+    const float t = placed_ ? Time::deltaTime * AttenRate : 1.f;
+    placed_ = true;
     transform().SetPosition({pos.x + (limitedPosition.x - pos.x) * t, pos.y});
 }
 

@@ -22,10 +22,15 @@ public:
     Vec2 wantedPosition{};
     Vec2 limitedPosition{};
 
+    // The first frame puts the camera where it heads at once, so an area opens with the view
+    // inside its limits instead of panning there from x = 0.
     void LateUpdate() override;
     // Where the camera heads for the given followed x (clamped to the area).
     float LimitedX(float playerX) const;
     float MeasureViewWidth() const;
+
+private:
+    bool placed_ = false;
 };
 
 } // namespace rw

@@ -21,6 +21,7 @@
 #include "shell/SafeAreaBounds.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
+#include "town/TownStreet.h"
 #include "town/collection/CollectionWindow.h"
 #include "town/inventory/InventoryWindow.h"
 #include "town/itembox/ItemBoxWindow.h"
@@ -72,7 +73,7 @@ void BuildWorld(Scene& scene, HomeSceneManager& m) {
     GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, kStreetY}, 20);
     hero->tag = "Player";
     hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
-    hero->AddComponent<BoxCollider2D>(Vec2{0.6f, 1.4f}, Vec2{0, 0.7f});
+    hero->AddComponent<BoxCollider2D>(Vec2{TownStreet::kHeroWidth, 1.4f}, Vec2{0, 0.7f});
     m.townPlayer = hero->AddComponent<TownPlayer>();
     hero->GetComponent<Animator>()->Play("Wait");
 
@@ -261,10 +262,11 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
     Button* optionButton = OptionWindow::BuildMenuButton(root);
 
     HoldButton(
-        root, "LeftDashButton", Place{{30, 30}, {150, 130}, Anchor::BottomLeft}, "<",
+        root, "LeftDashButton", Place{{TownStreet::kControlsLeft, 30}, {150, 130}, Anchor::BottomLeft}, "<",
         [&m] { m.OnLeftDownDashButton(); }, [&m] { m.OnLeftUpDashButton(); });
     HoldButton(
-        root, "RightDashButton", Place{{200, 30}, {150, 130}, Anchor::BottomLeft}, ">",
+        root, "RightDashButton",
+        Place{{TownStreet::kControlsRight - 150, 30}, {150, 130}, Anchor::BottomLeft}, ">",
         [&m] { m.OnRightDownDashButton(); }, [&m] { m.OnRightUpDashButton(); });
 
     BuildTalk(root, m);

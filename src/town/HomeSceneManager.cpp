@@ -31,6 +31,7 @@
 #include "town/reset/ResetShopWindow.h"
 #include "town/rumor/RumorShopWindow.h"
 #include "town/shop/ShopWindow.h"
+#include "town/shop/WindowPop.h"
 #include "town/status/StatusWindow.h"
 
 #include <cstdio>
@@ -44,11 +45,6 @@ GameMasterManager& Gm() {
 
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
-}
-
-// The one-jump "pop" of a window rectangle back onto its own anchored position.
-void PopWindow(ui::RectTransform* rt) {
-    if (rt) tween::AnchorJump(rt, rt->anchoredPosition, 30.f, 1, 0.3f);
 }
 } // namespace
 
@@ -212,8 +208,12 @@ void HomeSceneManager::UpdateCollectionCount() {
 }
 
 void HomeSceneManager::loadTownMoveButtons() {
-    for (int k = 2; k <= 4 && k <= int(townMoveButtons.size()); ++k)
-        townMoveButtons[k - 1]->SetInteractable(townLv >= k);
+    // The town the hero is in shows as the chosen one; the others open with the town level.
+    for (int k = 1; k <= int(townMoveButtons.size()); ++k) {
+        ui::Button* b = townMoveButtons[size_t(k - 1)];
+        ui::SetChosen(b, k == Gm().townNo, true);
+        if (k != Gm().townNo) b->SetInteractable(k == 1 || townLv >= k);
+    }
 }
 
 void HomeSceneManager::OnShowMenuWindow() {
@@ -266,7 +266,7 @@ void HomeSceneManager::OnShowTownMoveWindow() {
     if (isOpening || isSceneFade || isShowWindow) return;
     isShowWindow = true;
     Show(townMovePanel, true);
-    PopWindow(townMoveWindowRect);
+    WindowPop::Pop(townMoveWindowRect);
     Gm().RequestSE(1);
 }
 
@@ -278,7 +278,7 @@ void HomeSceneManager::OnHideTownMoveWindow() {
 }
 
 void HomeSceneManager::OnTownMoveButton(int moveNo) {
-    if (isOpening || isSceneFade) return;
+    if (isOpening || isSceneFade || moveNo + 1 == Gm().townNo) return; // already here
     isSceneFade = true;
     Gm().townNo = moveNo + 1;
     if (isDataSave) SaveData::Save();
@@ -299,7 +299,7 @@ void HomeSceneManager::ShowShopWindow() {
     isShowWindow = isTalkAfter = true;
     if (shopWindow) shopWindow->UpdateShopData();
     Show(shopPanel, true);
-    PopWindow(shopWindowRect);
+    WindowPop::Pop(shopWindowRect);
 }
 
 void HomeSceneManager::ShowItemBoxWindow() {

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "town/PeopleObject.h"
+#include "town/TownStreet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,8 @@ GameObject* BuildTownMap(Scene& scene, const std::string& path, GameObject* pare
             person->transform.localPosition = {Num(p, "x", 0.f), streetY};
             person->AddComponent<SpriteRenderer>()->sortingOrder = 10;
             person->AddComponent<Animator>()->SetAnimationSet("Animations/People" + std::to_string(look));
-            person->AddComponent<BoxCollider2D>(Vec2{1.6f, 1.6f}, Vec2{0.f, 0.8f}, true);
+            person->AddComponent<BoxCollider2D>(Vec2{TownStreet::kPeopleReachWidth, 1.6f}, Vec2{0.f, 0.8f},
+                                                true);
             auto* po = person->AddComponent<PeopleObject>();
             po->peopleValue = look;
             po->talkNo = p.value("talkNo", 1);

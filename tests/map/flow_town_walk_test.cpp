@@ -18,10 +18,12 @@ TEST_P(TownWalkFlowTest, EveryTownspersonTalksAndOpensHisWindow) {
     SaveData::SetInt(SaveKeys::TownLv, 4);
     SaveData::SetInt(SaveKeys::MyCoin, 100);
     Enter("HomeScene");
-    Click("ShowTownMoveWindow");
-    Click("TownMoveButton" + std::to_string(townNo));
-    ASSERT_TRUE(h->UntilScene("HomeScene", 3)) << h->error();
-    h->Wait(0.6f);
+    if (Gm().townNo != townNo) { // choosing the town the hero is in does nothing
+        Click("ShowTownMoveWindow");
+        Click("TownMoveButton" + std::to_string(townNo));
+        ASSERT_TRUE(h->UntilScene("HomeScene", 3)) << h->error();
+        h->Wait(0.6f);
+    }
     ASSERT_EQ(Gm().townNo, townNo);
     auto* town = Find<HomeSceneManager>();
     ASSERT_NE(town, nullptr);

@@ -36,6 +36,17 @@ TEST_F(MapSceneTest, NewGameOffersOnlyStageOne) {
         EXPECT_FALSE(Active("MapPoint" + std::to_string(i))) << i;
 }
 
+// A new game showed stage 21's point beside stage 1: the extra stages' points are shown only
+// once they open, like the story's.
+TEST_F(MapSceneTest, OnlyOpenedStagesShowAPoint) {
+    for (int stageMax : {1, 20, 21, 25}) {
+        SCOPED_TRACE(stageMax);
+        EnterMap(stageMax);
+        for (int i = 1; i <= 25; ++i)
+            EXPECT_EQ(Active("MapPoint" + std::to_string(i)), i <= stageMax) << i;
+    }
+}
+
 TEST_F(MapSceneTest, CursorStepsClampToTheOpenedRange) {
     struct Case {
         int stageMax, start;

@@ -76,6 +76,27 @@ TEST_F(EffectsTest, CameraRestsAtTheLowerClampOfANarrowArea) {
     EXPECT_NEAR(cam->transform().position().x, -3.f + half, 0.01f);
 }
 
+// An area opens with the view already inside its limits (the camera used to start at x = 0
+// and pan for about 2 s, showing ground past the area's left end).
+TEST_F(EffectsTest, EveryAreaOpensWithTheCameraAtItsLimit) {
+    for (int area : {1, 2, 3}) {
+        SCOPED_TRACE(area);
+        if (area == 1)
+            EnterStage(8);
+        else
+            EnterArea(area, 0, 3);
+        CameraScript* cam = stage()->cameraScript;
+        ASSERT_NE(cam, nullptr);
+        const float x = Camera::main()->transform().position().x;
+        const float half = Camera::main()->viewWidth() / 2.f;
+        EXPECT_GE(x - half, stage()->stageAreaMin - 1e-3f);
+        EXPECT_NEAR(x, cam->LimitedX(hero()->transform().position().x), 1e-3f);
+        // And it does not wander off while the hero stands at the start.
+        harness->Frames(10);
+        EXPECT_GE(Camera::main()->transform().position().x - half, stage()->stageAreaMin - 1e-3f);
+    }
+}
+
 TEST_F(EffectsTest, BackgroundLayersFollowTheirShareOfTheCamera) {
     EnterStage(1);
     auto layer = [&](const char* name, float speed) {

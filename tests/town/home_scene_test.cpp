@@ -1,7 +1,9 @@
 #include "core/save/SaveKeys.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "support/game_test.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
@@ -149,6 +151,71 @@ TEST_F(HomeSceneTest, OpeningPlaysOnceAndLocksTheTownMeanwhile) {
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->isOpening);
     EXPECT_FALSE(Active("OpeningPanel"));
+}
+
+} // namespace
+} // namespace rw::test
+
+namespace rw::test {
+namespace {
+
+bool Drawn(ui::Button* b, const Sprite& s) {
+    const Sprite& at = b->gameObject()->GetComponent<ui::Image>()->sprite;
+    return at.texture == s.texture && at.x == s.x && at.y == s.y;
+}
+// The label's dimming and the button's sprite: what tells a chosen value from a greyed one.
+bool DrawnGrey(ui::Button* b) {
+    return Drawn(b, ui::Skin::Current().buttonDisabled) || ui::LabelOf(b)->stateTint != Color::White();
+}
+
+TEST_F(HomeSceneTest, TheShownMenuTabCannotBePressedAgain) {
+    EnterTown();
+    Click("ShowMenuWindow");
+    EXPECT_FALSE(Interactable("ShowInventoryWindow"));
+    EXPECT_TRUE(Interactable("ShowStatusWindow"));
+    Click("ShowStatusWindow");
+    EXPECT_FALSE(Interactable("ShowStatusWindow"));
+    EXPECT_TRUE(Interactable("ShowInventoryWindow"));
+    EXPECT_TRUE(Interactable("ShowHelpWindow"));
+    EXPECT_FALSE(Interactable("StatusTabButton1"));
+    Click("StatusTabButton2");
+    EXPECT_FALSE(Interactable("StatusTabButton2"));
+    EXPECT_TRUE(Interactable("StatusTabButton1"));
+    // A shown tab keeps its full-strength look.
+    EXPECT_EQ(ui::LabelOf(ButtonNamed("StatusTabButton2"))->stateTint, Color::White());
+}
+
+TEST_F(HomeSceneTest, OptionsDrawTheValueInForceAsChosenNotGrey) {
+    EnterTown();
+    Click("OptionMenuButton");
+    for (const char* name : {"SoundOnButton", "NormalSpeedButton"}) {
+        EXPECT_FALSE(Interactable(name)) << name;
+        EXPECT_FALSE(DrawnGrey(ButtonNamed(name))) << name;
+    }
+    Click("SoundOffButton");
+    EXPECT_FALSE(DrawnGrey(ButtonNamed("SoundOffButton")));
+    EXPECT_TRUE(Interactable("SoundOnButton"));
+    EXPECT_FALSE(DrawnGrey(ButtonNamed("SoundOnButton")));
+}
+
+TEST_F(HomeSceneTest, TheTravelWindowMarksThisTownAndChoosingItDoesNothing) {
+    HomeSceneManager& m = EnterTown(4);
+    Click("ShowTownMoveWindow");
+    auto chosen = [&](const char* name) {
+        return Drawn(ButtonNamed(name), ui::Skin::Current().buttonPressed);
+    };
+    EXPECT_TRUE(chosen("TownMoveButton1"));
+    EXPECT_FALSE(chosen("TownMoveButton2"));
+    Click("TownMoveButton1");
+    EXPECT_FALSE(m.isSceneFade);
+    EXPECT_TRUE(Active("TownMoveWindow"));
+    Click("TownMoveButton3");
+    ASSERT_TRUE(h->UntilScene("HomeScene", 2)) << h->error();
+    ASSERT_TRUE(h->Wait(1.2f));
+    Click("ShowTownMoveWindow");
+    EXPECT_TRUE(chosen("TownMoveButton3"));
+    EXPECT_FALSE(chosen("TownMoveButton1"));
+    EXPECT_TRUE(Interactable("TownMoveButton1"));
 }
 
 } // namespace

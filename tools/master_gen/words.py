@@ -80,6 +80,12 @@ WORDS = {
     "MenuWord034": ("Choose an item to see its details.", "アイテムを選ぶと、くわしい情報が表示されます。"),
     "MenuWord035": ("Locked", "ロック中"),
     "MenuWord036": ("Lv", "Lv"),
+    "MenuWord037": ("Equipped", "装備中"),
+    "MenuWord038": ("Sell price", "売値"),
+    "MenuWord039": ("If equipped (now → new)", "装備すると（今 → 新）"),
+    "MenuWord040": ("Will sell", "売るアイテム"),
+    "MenuWord041": ("After", "割り振り後"),
+    "MenuWord042": ("Back", "もどる"),
     # Labels of the provisions shop and the item box.
     "ShopWord001": ("Buy", "買う"),
     "ShopWord002": ("Total", "合計"),
@@ -133,6 +139,8 @@ WORDS = {
     "StageWord009": ("Watch video", "動画で"),
     "StageWord010": ("To Town", "町へ戻る"),
     "StageWord011": ("To Map", "マップへ戻る"),
+    "StageWord012": ("GAME OVER", "ゲームオーバー"),
+    "StageWord013": ("STAGE CLEAR", "ステージクリア"),
     # The title screen.
     "TitleWord001": ("Start", "はじめる"),
     "TitleWord002": ("Quit the game?", "ゲームを終了しますか？"),

@@ -18,8 +18,10 @@ public:
     Sprite normalSprite, pressedSprite, disabledSprite; // unset = keep the image's sprite
     Color normalTint = Color::White();
     Color pressedTint = Color::Rgba8(200, 200, 200);
-    Color disabledTint = Color::Rgba8(140, 140, 140, 200);
-    Color disabledLabelTint = Color::Rgba8(170, 170, 170, 220);
+    static constexpr Color kDisabledTint = Color::Rgba8(140, 140, 140, 200);
+    static constexpr Color kDisabledLabelTint = Color::Rgba8(170, 170, 170, 220);
+    Color disabledTint = kDisabledTint;
+    Color disabledLabelTint = kDisabledLabelTint;
 
     bool interactable() const override; // own switch and every CanvasGroup above
     bool interactableSelf() const { return interactable_; }

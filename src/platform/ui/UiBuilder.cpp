@@ -188,16 +188,32 @@ Button* MakeTab(GameObject* parent, const std::string& name, const Place& p, con
     return b;
 }
 
-void SetTabOn(Button* tab, bool on) {
+void SetTabOn(Button* tab, bool on, bool pressable) {
     if (!tab) return;
     const Skin& skin = Skin::Current();
     auto* img = tab->gameObject()->GetComponent<Image>();
     const Sprite& s = on ? skin.tabOn : skin.tabOff;
     Dress(img, s, on ? kTabOn : kTabOff);
     tab->normalSprite = s;
+    tab->disabledSprite = s;
+    tab->disabledTint = Color::White();
+    tab->disabledLabelTint = Color::White();
+    tab->SetInteractable(!on || pressable);
     // Both tab sprites are dark: the label takes the light text colour to stay readable.
     if (Text* label = LabelOf(tab)) label->color = skin.textColor;
     tab->RefreshLook(true);
+}
+
+void SetChosen(Button* choice, bool chosen, bool pressable) {
+    if (!choice) return;
+    const Skin& skin = Skin::Current();
+    const bool drawn = chosen && !pressable;
+    choice->normalSprite = chosen && pressable ? skin.buttonPressed : skin.button;
+    choice->disabledSprite = drawn ? skin.buttonPressed : skin.buttonDisabled;
+    choice->disabledTint = drawn ? choice->pressedTint : Button::kDisabledTint;
+    choice->disabledLabelTint = drawn ? Color::White() : Button::kDisabledLabelTint;
+    choice->SetInteractable(!chosen || pressable);
+    choice->RefreshLook(true);
 }
 
 Text* LabelOf(Button* button) {

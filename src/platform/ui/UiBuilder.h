@@ -85,7 +85,13 @@ Button* MakeButton(GameObject* parent, const std::string& name, const Place& p, 
                    std::function<void()> onClick = {}, float fontSize = 28.f);
 Button* MakeTab(GameObject* parent, const std::string& name, const Place& p, const std::string& label,
                 bool on, std::function<void()> onClick = {}, float fontSize = 26.f);
-void SetTabOn(Button* tab, bool on);
+// The shown tab is drawn on and cannot be pressed again, unless pressable (its handler then
+// ignores the press).
+void SetTabOn(Button* tab, bool on, bool pressable = false);
+// A choice button (one of a row of values): the chosen one is drawn pushed in at full
+// strength, not in the grey of a disabled button. It cannot be pressed, unless pressable (its
+// handler then ignores the press).
+void SetChosen(Button* choice, bool chosen, bool pressable = false);
 Text* LabelOf(Button* button); // the "Label" child, or nullptr
 Gauge MakeGauge(GameObject* parent, const std::string& name, const Place& p, GaugeLook look = GaugeLook::Hp);
 ScrollRect* MakeScrollView(GameObject* parent, const std::string& name, const Place& p);

@@ -127,7 +127,7 @@ GameObject* MovieOffer(StageSceneManager* m, GameObject* win, const std::string&
 void GameOverWindow(StageSceneManager* m, GameObject* root) {
     m->gameOverPanel = ModalPanel("GameOverPanel", root, {640.f, 420.f}, &m->gameOverWindow);
     GameObject* win = m->gameOverWindow;
-    MakeLabel(win, "Title", "GAME OVER", 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
+    MakeLabel(win, "Title", StageText("StageWord012"), 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
               Color::Rgba8(255, 110, 100));
     TextButton(m, win, "GameOverTownReturn", StageText("StageWord010"), {-140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverTownReturn);
@@ -140,7 +140,7 @@ void GameOverWindow(StageSceneManager* m, GameObject* root) {
 void GameClearWindow(StageSceneManager* m, GameObject* root) {
     m->gameClearPanel = ModalPanel("GameClearPanel", root, {700.f, 560.f}, &m->gameClearWindow);
     GameObject* win = m->gameClearWindow;
-    MakeLabel(win, "Title", "STAGE CLEAR", 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
+    MakeLabel(win, "Title", StageText("StageWord013"), 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
               Color::Rgba8(255, 225, 110));
     m->clearCoinIcon =
         MakeImage(win, "CoinIcon", "UI/Coin", kCenter, {-120.f, 120.f}, {44.f, 44.f})->gameObject();

@@ -90,6 +90,7 @@ CollectionWindow* CollectionWindow::Build(GameObject* frame, HomeSceneManager& m
     w->collectionItemButton =
         MakeTab(frame, "CollectionItemChange", Place{{-210, -80}, {200, 56}, Anchor::TopRight},
                 Word("ShopWord017"), false, [w] { w->OnCollectionItemChange(); });
+    w->ShowList(0);
 
     const Place area{{0, -150}, {kPitch.x * 2 - 16, kPitch.y * kRows}, Anchor::Top};
     w->collectionContainer1 = MakeNode(frame, "CollectionContainer1", area);
@@ -210,12 +211,17 @@ void CollectionWindow::ShowCount(size_t recorded, int total) {
                                               std::to_string(Percent(recorded, total)) + "%");
 }
 
+// The list tabs still take a press on the shown one, which the handlers ignore.
+void CollectionWindow::ShowList(int type) {
+    SetTabOn(collectionMonsterButton, type == 0, true);
+    SetTabOn(collectionItemButton, type == 1, true);
+}
+
 void CollectionWindow::OnCollectionMonsterChange() {
     HomeSceneManager& m = *manager;
     if (collectionType != 1) return;
     collectionType = 0;
-    SetTabOn(collectionMonsterButton, true);
-    SetTabOn(collectionItemButton, false);
+    ShowList(0);
     Show(collectionContainer2, false);
     Show(collectionContainer1, true);
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
@@ -228,8 +234,7 @@ void CollectionWindow::OnCollectionItemChange() {
     HomeSceneManager& m = *manager;
     if (collectionType != 0) return;
     collectionType = 1;
-    SetTabOn(collectionMonsterButton, false);
-    SetTabOn(collectionItemButton, true);
+    ShowList(1);
     Show(collectionContainer1, false);
     Show(collectionContainer2, true);
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));

@@ -50,6 +50,7 @@ public:
     void ShowCount(size_t recorded, int total);
 
 private:
+    void ShowList(int type); // the tab look of list 0 (monsters) or 1 (items)
     void ShowPage(int page, int maxPage);
 };
 

@@ -212,6 +212,7 @@ void InventoryWindow::ItemEquipDone(int typeNo) {
     m.isDataSave = true;
     UpdateEquip();
     m.UpdatePlayerStatus();
+    if (m.itemInfoArea) m.itemInfoArea->ShowState();
 }
 
 } // namespace rw

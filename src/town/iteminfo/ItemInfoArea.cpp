@@ -14,6 +14,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/InventoryWindow.h"
+#include "town/iteminfo/GearComparison.h"
 #include "town/iteminfo/ItemInfoModal.h"
 #include "town/iteminfo/ItemInfoText.h"
 #include "town/iteminfo/SolidWindow.h"
@@ -40,6 +41,7 @@ void Show(Component* c, bool on) {
 constexpr float kContentWidth = 368.f; // text column left of the buttons
 constexpr float kSkillIcon = 56.f;
 constexpr float kRowGap = 14.f;
+const Color kStateColor = Color::Rgba8(255, 214, 110);
 
 // Top of the n-th (0-based) button of the column.
 float SlotY(int slot) {
@@ -78,6 +80,9 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
         star->raycastTarget = false;
         a->itemInfoRareLvIcons.push_back(star);
     }
+    a->itemInfoSellPriceText =
+        MakeText(p, "ItemInfoSellPriceText", Place{{18, -70}, {kContentWidth, 30}, Anchor::TopLeft}, "", 21.f,
+                 HAlign::Right);
     a->itemInfoScroll =
         MakeScrollView(p, "ItemInfoScrollView", Place{{18, -108}, {kContentWidth, 366}, Anchor::TopLeft});
     GameObject* content = a->itemInfoScroll->content->gameObject();
@@ -85,6 +90,10 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
         MakeText(content, "ItemInfoStatusText", Place{{0, 0}, {kContentWidth, 40}, Anchor::TopLeft}, "", 24.f,
                  HAlign::Left);
     a->itemInfoStatusText->verticalAlignment = VAlign::Top;
+    a->itemInfoCompareText =
+        MakeText(content, "ItemInfoCompareText", Place{{0, 0}, {kContentWidth, 40}, Anchor::TopLeft}, "",
+                 21.f, HAlign::Left);
+    a->itemInfoCompareText->verticalAlignment = VAlign::Top;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         a->itemInfoSkillIcon[i] =
@@ -120,8 +129,12 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
         button("ItemInfoMoveButton", 3, "MenuWord025", [&m] { m.itemInfoModal->OnItemInfoMoveButton(); });
     a->itemInfoReturnButton =
         button("ItemInfoReturnButton", 3, "MenuWord026", [&m] { m.itemInfoModal->OnItemInfoReturnButton(); });
+    a->itemInfoStateText =
+        MakeText(col, "ItemInfoStateText", Place{{0, SlotY(4) - 4}, {150, 70}, Anchor::Top}, "", 21.f);
+    a->itemInfoStateText->color = kStateColor;
+    // "Back", so the menu's own Close stays the one close button on screen.
     MakeButton(
-        col, "ItemInfoCloseButton", Place{{0, 10}, {150, 60}, Anchor::Bottom}, Word("TownWord005"),
+        col, "ItemInfoCloseButton", Place{{0, 10}, {150, 60}, Anchor::Bottom}, Word("MenuWord042"),
         [a] { a->OnItemInfoCloseButton(); }, 22.f);
     area->SetActive(false);
     return a;
@@ -208,6 +221,35 @@ void ItemInfoArea::UpdateItemInfoData() {
         itemInfoSkillText[i]->SetText(ItemInfoText::SkillText(*skill));
     }
     if (itemInfoStatusText) itemInfoStatusText->SetText(ItemInfoText::StatusText(*row, *item));
+    if (itemInfoSellPriceText)
+        itemInfoSellPriceText->SetText(row == &unknown ? "" : ItemInfoText::SellPriceText(*row));
+    ShowState();
+}
+
+void ItemInfoArea::ShowState() {
+    HomeSceneManager& m = *manager;
+    const ItemData* item = SelectedItem(m);
+    if (!item) return;
+    std::string state;
+    if (item->isEquipped()) state = Word("MenuWord037");
+    if (item->lockType == 1) state += (state.empty() ? "" : "\n") + Word("MenuWord035");
+    if (itemInfoStateText) itemInfoStateText->SetText(state);
+    // Against what is worn now; an item of the box is compared as if it were carried.
+    std::optional<GearComparison> c;
+    if (m.itemInfoShowType == 1) {
+        c = GearComparison::Of(m.playerLv, m.statusStr, m.statusVit, m.statusAgi, m.statusInt,
+                               m.inventoryList, m.inventorySelectIndex);
+    } else {
+        std::vector<ItemData> carried = m.inventoryList;
+        carried.push_back(*item);
+        carried.back().equipNo = ItemData::kUnequipped;
+        c = GearComparison::Of(m.playerLv, m.statusStr, m.statusVit, m.statusAgi, m.statusInt, carried,
+                               int(carried.size()) - 1);
+    }
+    const ItemRow* row = MasterData::Item(item->itemId);
+    Show(itemInfoCompareText, c.has_value() && row);
+    if (c && row && itemInfoCompareText)
+        itemInfoCompareText->SetText(ItemInfoText::ComparisonText(*c, row->Type));
     LayoutContent();
 }
 
@@ -221,6 +263,8 @@ void ItemInfoArea::LayoutContent() {
         return h;
     };
     y += place(itemInfoStatusText, 30.f) + kRowGap * 2;
+    if (itemInfoCompareText && itemInfoCompareText->gameObject()->activeSelf())
+        y += place(itemInfoCompareText, 30.f) + kRowGap * 2;
     for (int i = 0; i < 3; ++i) {
         if (!itemInfoSkillText[i] || !itemInfoSkillText[i]->gameObject()->activeSelf()) continue;
         itemInfoSkillIcon[i]->rectTransform()->anchoredPosition.y = -y;
@@ -245,6 +289,7 @@ void ItemInfoArea::SetLockImage(bool locked) {
     itemInfoLockImage->sprite = locked ? lockOnButtonSprite : lockOffButtonSprite;
     itemInfoLockImage->color = locked ? Color::White() : Color{1.f, 1.f, 1.f, 0.3f};
     if (Text* l = LabelOf(itemInfoLockButton)) l->SetText(Word(locked ? "MenuWord035" : "MenuWord022"));
+    ShowState();
 }
 
 void ItemInfoArea::OnItemInfoLockButton() {

@@ -33,6 +33,9 @@ public:
     std::vector<ui::Image*> itemInfoRareLvIcons;
     ui::Text* itemInfoTitle = nullptr;
     ui::Text* itemInfoStatusText = nullptr;
+    ui::Text* itemInfoSellPriceText = nullptr;
+    ui::Text* itemInfoCompareText = nullptr; // what equipping would change
+    ui::Text* itemInfoStateText = nullptr;   // "Equipped" / "Locked": why buttons are grey
     ui::Image* itemInfoSkillIcon[3] = {};
     ui::Text* itemInfoSkillText[3] = {};
     ui::ScrollRect* itemInfoScroll = nullptr;
@@ -56,6 +59,8 @@ public:
     void SetActionsInteractable(bool equip, bool sellAndMove);
     void SetSellMoveInteractable(bool on);
     void SetLockImage(bool locked);
+    // The state line and the comparison of the selected item, after its equip or lock changed.
+    void ShowState();
 
     void OnItemInfoLockButton();
     void OnItemInfoEquipButton();

@@ -4,6 +4,7 @@
 
 namespace rw {
 
+struct GearComparison;
 struct ItemData;
 struct ItemRow;
 struct SkillRow;
@@ -23,6 +24,12 @@ public:
     static std::string SkillText(const SkillRow& skill);
     // The shortest general form of a number: 2.5, 10.
     static std::string FormatNumber(float value);
+    // "Sell price 120".
+    static std::string SellPriceText(const ItemRow& row);
+    // What equipping would change, one "now → new" line per value that changes (the item
+    // type's main value always), then the options and skills gained and lost. Better reads
+    // lime with ▲, worse pink with ▼, so it reads without colour too.
+    static std::string ComparisonText(const GearComparison& c, int itemType);
     // The skill number each of the three skill rows shows, 0 for a hidden row: a weapon
     // shows its three skills, an armour its first two, anything else none.
     static std::array<int, 3> SkillRows(const ItemRow& row);

@@ -91,10 +91,11 @@ OptionWindow* OptionWindow::Build(GameObject* root, Button* menuButton, HomeScen
 void OptionWindow::ShowLoadedSettings() {
     const HomeSceneManager& m = *manager;
     const bool off = m.soundSetting >= 1, high = m.speedSetting >= 1;
-    if (soundOffButton) soundOffButton->SetInteractable(!off);
-    if (soundOnButton) soundOnButton->SetInteractable(off);
-    if (highSpeedButton) highSpeedButton->SetInteractable(!high);
-    if (normalSpeedButton) normalSpeedButton->SetInteractable(high);
+    // The value in force is drawn chosen, not greyed out.
+    SetChosen(soundOffButton, off);
+    SetChosen(soundOnButton, !off);
+    SetChosen(highSpeedButton, high);
+    SetChosen(normalSpeedButton, !high);
 }
 
 void OptionWindow::OnOptionMenuButton() {

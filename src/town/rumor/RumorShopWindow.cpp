@@ -14,6 +14,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
+#include "town/shop/WindowPop.h"
 
 namespace rw {
 
@@ -227,7 +228,7 @@ void RumorShopWindow::UpdateRumorResultLv(int lv) {
 
 void RumorShopWindow::ShowResultWindow() {
     Show(rumorResultPanel, true);
-    town::PopWindow(rumorResultWindowRect);
+    WindowPop::Pop(rumorResultWindowRect);
 }
 
 void RumorShopWindow::OnRumorInfoButton() {

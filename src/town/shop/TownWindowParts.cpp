@@ -4,11 +4,11 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
-#include "platform/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "town/iteminfo/SolidWindow.h"
 
 namespace rw::town {
 
@@ -34,15 +34,10 @@ void Show(Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-void PopWindow(RectTransform* rt) {
-    if (rt) tween::AnchorJump(rt, rt->anchoredPosition, 30.f, 1, 0.3f);
-}
-
 GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, GameObject** panelOut) {
     GameObject* panel =
         MakePanel(root, name, Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)->gameObject();
-    GameObject* frame =
-        MakePanel(panel, name + "Frame", Place{{0, 0}, size, Anchor::Center}, Look::Window)->gameObject();
+    GameObject* frame = MakeSolidWindow(panel, name + "Frame", Place{{0, 0}, size, Anchor::Center});
     panel->SetActive(false);
     *panelOut = panel;
     return frame;

@@ -19,12 +19,11 @@ std::string Name(const std::string& key);
 void PlaySe(int no);
 void Show(GameObject* go, bool on);
 void Show(Component* c, bool on);
-// The one-jump "pop" of a window rectangle back onto its own anchored position.
-void PopWindow(ui::RectTransform* rt);
 
 // A second-level window: a dim backdrop over the whole screen (it covers the buttons of the
-// window below, whose close button would otherwise leave the sub-window flag set) with a
-// framed window in its middle. Starts hidden; returns the frame, the backdrop in *panelOut.
+// window below, whose close button would otherwise leave the sub-window flag set) with an
+// opaque framed window in its middle, so the window below does not show through. Starts hidden; returns the
+// frame, the backdrop in *panelOut.
 GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, GameObject** panelOut);
 
 // A coin icon followed by a number label; returns the label.
