@@ -4,7 +4,8 @@
 # the game. Usage:
 #   scripts/web.sh            build the site
 #   scripts/web.sh --serve    build it, then serve it on 127.0.0.1 (prints the address)
-#   scripts/web.sh --tests    also build the test suites for node (used by scripts/ci/web.sh)
+#   scripts/web.sh --tests    also build the test suites for node and install the browser test's
+#                             Chromium and page driver (used by scripts/ci/web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,10 @@ done
 
 PACKAGES=(emscripten cmake make python3 dpkg-dev googletest nlohmann-json3-dev fonts-mplus)
 missing=()
+if [ "$tests" = ON ]; then
+  PACKAGES+=(chromium)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
@@ -30,6 +35,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ "$tests" = ON ]; then
+  # puppeteer-core, pinned by tests/web/package-lock.json (node's own npm).
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 deps="$(scripts/web/deps.sh | tail -1)"

@@ -9,21 +9,6 @@ start=$(date +%s)
 scripts/web.sh --tests
 echo "ci web: built in $(($(date +%s) - start)) s"
 
-# Chromium and the page driver (puppeteer-core, pinned by tests/web/package-lock.json).
-missing=()
-for p in chromium; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-
 source scripts/web/emenv.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build-web --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
