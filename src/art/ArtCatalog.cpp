@@ -137,12 +137,16 @@ std::optional<AnimDef> BuildAnimation(const std::string& path) {
 
 std::vector<std::string> AllSpritePaths(const ArtContent& content) {
     std::vector<std::string> p;
-    for (const char* n :
-         {"Window",  "Panel",      "Button",     "ButtonPressed",    "ButtonDisabled", "TabOn",
-          "TabOff",  "GaugeFrame", "GaugeHp",    "GaugeSp",          "GaugeBoss",      "GaugeCooldown",
-          "Cursor",  "ArrowLeft",  "ArrowRight", "Curtain",          "TitlePicture",   "Star",
-          "StarOff", "Lock",       "Equip",      "IconPoison",       "IconParalysis",  "TargetMarker",
-          "Coin",    "White",      "ItemCell",   "ItemCellSelected", "NextIcon"})
+    for (const char* n : {"Window",         "Panel",      "Button",        "ButtonPressed",
+                          "ButtonDisabled", "TabOn",      "TabOff",        "GaugeFrame",
+                          "GaugeHp",        "GaugeSp",    "GaugeBoss",     "GaugeCooldown",
+                          "Cursor",         "ArrowLeft",  "ArrowRight",    "Curtain",
+                          "TitlePicture",   "Star",       "StarOff",       "Lock",
+                          "Equip",          "IconPoison", "IconParalysis", "TargetMarker",
+                          "Coin",           "White",      "ItemCell",      "ItemCellSelected",
+                          "NextIcon",       "PadA",       "PadB",          "PadX",
+                          "PadY",           "PadLB",      "PadRB",         "PadStart",
+                          "PadLeft",        "PadRight"})
         p.push_back(std::string("UI/") + n);
     for (int i = 1; i <= content.itemCount(); ++i)
         p.push_back("ItemIcons/item" + Padded(i));

@@ -1,6 +1,7 @@
 #include "art/UiArt.h"
 #include "art/HeroArt.h"
 #include "art/IconArt.h"
+#include "art/PadGlyphArt.h"
 #include "art/PixelFont.h"
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,7 @@ std::optional<Pic> UiPart(const std::string& name) {
     if (name == "ItemCell") return ItemCell(false);
     if (name == "ItemCellSelected") return ItemCell(true);
     if (name == "TitlePicture") return TitlePicture();
+    if (auto glyph = PadGlyph(name)) return glyph;
     return UiIcon(name);
 }
 

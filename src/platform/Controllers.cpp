@@ -59,9 +59,12 @@ void Close(SDL_JoystickID id) {
     if (it == pads().open.end()) return;
     SDL_GameControllerClose(it->second);
     pads().open.erase(it);
-    // Its held stick directions must not stick.
+    // What it held must not stay held.
     SetDirection(pads().stickX[id], 0.f, "stickleft", "stickright");
     SetDirection(pads().stickY[id], 0.f, "stickup", "stickdown");
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (const char* n = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(b)))
+            Input::ReleaseButton(n);
     Log::Info("Controllers: a pad was disconnected");
 }
 
@@ -91,7 +94,30 @@ bool AttachVirtual() {
     return p.virtualJoy != nullptr;
 }
 
+// The left stick pushed fully one way reads as a button too ("stickleft").
+struct StickName {
+    const char* name;
+    SDL_GameControllerAxis axis;
+    Sint16 value;
+};
+constexpr StickName kSticks[4] = {{"stickleft", SDL_CONTROLLER_AXIS_LEFTX, -32768},
+                                  {"stickright", SDL_CONTROLLER_AXIS_LEFTX, 32767},
+                                  {"stickup", SDL_CONTROLLER_AXIS_LEFTY, -32768},
+                                  {"stickdown", SDL_CONTROLLER_AXIS_LEFTY, 32767}};
+const StickName* StickNamed(const std::string& name) {
+    for (const StickName& s : kSticks)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
 bool SetVirtual(const std::string& button, bool down) {
+    if (const StickName* st = StickNamed(button)) {
+        if (!AttachVirtual()) return false;
+        if (SDL_JoystickSetVirtualAxis(pads().virtualJoy, int(st->axis), down ? st->value : 0) != 0)
+            return false;
+        Controllers::Pump();
+        return true;
+    }
     SDL_GameControllerButton b = ButtonNamed(button);
     if (b == SDL_CONTROLLER_BUTTON_INVALID || !AttachVirtual()) return false;
     // Virtual pads map their buttons in SDL's button order.
@@ -109,16 +135,20 @@ bool Controllers::Init() {
         return false;
     }
     p.init = true;
-    std::string db = Device::DataDirectory() + "gamecontrollerdb.txt";
-    std::error_code ec;
-    if (std::filesystem::exists(db, ec)) {
-        int n = SDL_GameControllerAddMappingsFromFile(db.c_str());
-        if (n < 0)
-            Log::Warn("Controllers: cannot read '" + db + "': " + SDL_GetError());
-        else
-            Log::Info("Controllers: " + std::to_string(n) + " mappings from '" + db + "'");
-    }
+    AddMappingsFrom(Device::DataDirectory() + "gamecontrollerdb.txt");
     return true;
+}
+
+int Controllers::AddMappingsFrom(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return 0;
+    int n = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    if (n < 0) {
+        Log::Warn("Controllers: cannot read '" + path + "': " + SDL_GetError());
+        return -1;
+    }
+    Log::Info("Controllers: " + std::to_string(n) + " mappings from '" + path + "'");
+    return n;
 }
 
 bool Controllers::initialized() {
@@ -171,7 +201,7 @@ void Controllers::Pump() {
 }
 
 bool Controllers::KnownButton(const std::string& button) {
-    return ButtonNamed(button) != SDL_CONTROLLER_BUTTON_INVALID;
+    return ButtonNamed(button) != SDL_CONTROLLER_BUTTON_INVALID || StickNamed(button);
 }
 
 bool Controllers::PressVirtual(const std::string& button) {

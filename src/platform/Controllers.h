@@ -14,6 +14,9 @@ public:
     // Starts the controller subsystem once and reads the player's mapping file.
     static bool Init();
     static bool initialized();
+    // Reads SDL mapping lines from a file (Init does it for the data directory's one):
+    // the count taken, 0 when there is no file, -1 when it cannot be read.
+    static int AddMappingsFrom(const std::string& path);
     // Windowed loop: takes the controller events of SDL's queue; true when it was one.
     static bool HandleEvent(const SDL_Event& e);
     // Headless runs: pumps SDL and handles controller events only (a no-op until Init).
@@ -21,7 +24,8 @@ public:
     static int OpenCount();
 
     // A virtual pad for automation (SDL's virtual joystick, mapped as a game controller).
-    // Press/Release take SDL button names ("a", "dpup", "leftshoulder"); each call pumps.
+    // Press/Release take SDL button names ("a", "dpup", "leftshoulder") or a stick direction
+    // ("stickleft": the left stick pushed fully that way); each call pumps.
     static bool PressVirtual(const std::string& button);
     static bool ReleaseVirtual(const std::string& button);
     static bool KnownButton(const std::string& button);

@@ -107,9 +107,11 @@ GameObject* StageTemplates::BuildFloatingText(Scene& s, const std::string& path,
         t->outlineColor = Color{0.02f, 0.12f, 0.14f, 1.f};
         go->AddComponent<RecoveryText>();
     } else {
-        t->fontSize = 32.f;
-        t->outlineWidth = 2.f;
-        t->outlineColor = Color::White();
+        // A dark outline and shadow keep the reward readable on the bright biomes too.
+        t->fontSize = 34.f;
+        t->outlineWidth = 3.f;
+        t->outlineColor = Color{0.1f, 0.03f, 0.12f, 1.f};
+        t->shadowOffset = 2.f;
         go->AddComponent<ExpAndCoinText>();
     }
     return go;

@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 #include "platform/Resources.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/CameraScript.h"
 #include "stage/effects/BackGroundScroll.h"
 #include "stage/effects/DamageText.h"
@@ -7,6 +8,7 @@
 #include "stage/effects/ObjectPool.h"
 #include "stage/layout/StageMapBuilder.h"
 #include "stage_test_support.h"
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace rw::stagetest {
@@ -58,6 +60,24 @@ TEST(ExpAndCoinTextTest, ZeroCoinsShowOnlyTheExperienceLine) {
     EXPECT_EQ(ExpAndCoinText::Compose(12, 30), "<color=magenta>+12</color>\n<color=yellow>+30</color>");
 }
 
+// The reward text was small and pale (a white outline) on bright backgrounds: its outline
+// is dark and wide enough that both of its colours stand out from it on any biome.
+TEST_F(EffectsTest, TheRewardTextHasADarkOutlineItsColoursStandOutFrom) {
+    EnterStage(1);
+    GameObject* go = ObjectPool::Instance()->GetObject("ExpAndCoinText", {0.f, 0.f}, 0.f);
+    ASSERT_NE(go, nullptr);
+    const ui::Text* t = go->GetComponent<ui::Text>();
+    auto luminance = [](Color c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    EXPECT_GE(t->outlineWidth, 2.f);
+    EXPECT_GE(t->fontSize, 32.f);
+    const float outline = luminance(t->outlineColor);
+    for (Color c : {Color::Rgba8(255, 0, 255), Color::Rgba8(255, 235, 4)}) // magenta, yellow
+        EXPECT_GE((luminance(c) + 0.05f) / (outline + 0.05f), 4.5f);
+}
+
 TEST_F(EffectsTest, CameraRestsAtTheLowerClampOfANarrowArea) {
     nlohmann::ordered_json map = {{"biome", "Cave"},
                                   {"stageData", {{"stageWaveMax", 1}, {"areaMin", -3.0}, {"areaMax", 5.0}}}};
@@ -95,6 +115,50 @@ TEST_F(EffectsTest, EveryAreaOpensWithTheCameraAtItsLimit) {
         harness->Frames(10);
         EXPECT_GE(Camera::main()->transform().position().x - half, stage()->stageAreaMin - 1e-3f);
     }
+}
+
+// In the stage-20 boss fight the boss gauge ran under the HP/SP panel and an attack's name
+// covered the damage numbers: no two HUD panels overlap, and the floating numbers draw above
+// the banners and names.
+TEST_F(EffectsTest, TheBossFightHudKeepsItsPanelsApartAndNumbersOnTop) {
+    EnterStage(20);
+    const int last = gm()->waveMax;
+    EnterArea(last, last - 1, last);
+    RemoveEnemies(true);
+    Enemy* boss = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Enemy* x : Enemies())
+                if (x->bossFlg && x->isBattle) boss = x;
+            return boss != nullptr;
+        },
+        60.f));
+    boss->enemyHp = boss->enemyMaxHp = 100000;
+    boss->enemyAttackTime = 0.3f;
+    stage()->playerHp = stage()->playerMaxHp = 100000;
+    auto find = [](const std::string& name) -> GameObject* {
+        for (auto& o : Scene::Current().objects())
+            if (!o->isDestroyed() && o->name == name) return o.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return find("EnemySkillName")->activeInHierarchy(); }, 15.f));
+    const char* panels[] = {"StatusInfo",    "WaveInfo",        "BossHpBarBack", "EnemyName",
+                            "MapBackButton", "PlayerSkillName", "EnemySkillName"};
+    ASSERT_TRUE(find("BossHpBarBack")->activeInHierarchy());
+    for (size_t i = 0; i < std::size(panels); ++i)
+        for (size_t j = i + 1; j < std::size(panels); ++j) {
+            GameObject *a = find(panels[i]), *b = find(panels[j]);
+            ASSERT_TRUE(a && b);
+            if (!a->activeInHierarchy() || !b->activeInHierarchy()) continue;
+            EXPECT_FALSE(a->GetComponent<ui::RectTransform>()->CanvasRect().Overlaps(
+                b->GetComponent<ui::RectTransform>()->CanvasRect()))
+                << panels[i] << " overlaps " << panels[j];
+        }
+    // Siblings draw in order: the effect layer comes after every banner and name.
+    const auto& hud = find("EffectParent")->transform.parent()->transform.children();
+    auto at = [&](const char* name) { return std::find(hud.begin(), hud.end(), find(name)) - hud.begin(); };
+    for (const char* label : {"EnemySkillName", "PlayerSkillName", "EnemyName", "BossAppearLogo"})
+        EXPECT_GT(at("EffectParent"), at(label)) << label;
 }
 
 TEST_F(EffectsTest, BackgroundLayersFollowTheirShareOfTheCamera) {

@@ -63,6 +63,32 @@ TEST_P(ShotsTest, MidBattle) {
     EXPECT_TRUE(harness->Shot(Out("stage8_battle")));
 }
 
+// The stage-20 boss fight with its gauge and a named attack, and an area's first frame.
+TEST_P(ShotsTest, BossFightAndAreaStart) {
+    EnterStage(20);
+    EXPECT_TRUE(harness->Shot(Out("stage20_area_start")));
+    const int last = gm()->waveMax;
+    EnterArea(last, last - 1, last);
+    EXPECT_TRUE(harness->Shot(Out("stage20_boss_area_start")));
+    RemoveEnemies(true);
+    Enemy* boss = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (Enemy* x : Enemies())
+                if (x->bossFlg && x->isBattle) boss = x;
+            return boss != nullptr;
+        },
+        60.f));
+    boss->enemyHp = boss->enemyMaxHp = 100000;
+    boss->enemyAttackTime = 0.3f;
+    stage()->playerHp = stage()->playerMaxHp = 100000;
+    harness->KeyDown("Space");
+    RunUntil([&] { return stage()->isEnemySkillNow; }, 10.f);
+    harness->Wait(0.4f);
+    EXPECT_TRUE(harness->Shot(Out("stage20_boss")));
+    harness->KeyUp("Space");
+}
+
 TEST_P(ShotsTest, ResultScreens) {
     EnterStage(4);
     harness->Frames(1);

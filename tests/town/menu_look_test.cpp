@@ -3,6 +3,7 @@
 #include "menu_test_support.h"
 #include "platform/Device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace rw::test {
@@ -23,7 +24,13 @@ TEST_P(MenuLookTest, DISABLED_WritesShots) {
         if (r->RareLv >= 5) d.exOption1 = 14, d.exOption2 = 16, d.exOption3 = 18;
         inv.push_back(d);
     }
-    inv[0].equipNo = inv[0].itemType;
+    // A middling weapon worn, so the comparison has a better and a worse case.
+    std::vector<const ItemRow*> weapons;
+    for (int n = 1; n <= MasterData::ItemCount(); ++n)
+        if (const ItemRow* r = MasterData::Item(n); r && r->Type == 1) weapons.push_back(r);
+    std::sort(weapons.begin(), weapons.end(), [](auto* a, auto* b) { return a->MaxAtk < b->MaxAtk; });
+    inv[0] = Item(*weapons[weapons.size() / 2], 1);
+    inv[3] = Item(*weapons.front());
     inv[5].equipNo = inv[5].itemType == inv[0].itemType ? ItemData::kUnequipped : inv[5].itemType;
     SaveData::SetList(SaveKeys::MyInventory, inv);
     SaveData::SetInt(SaveKeys::MyCoin, 12345);
@@ -43,6 +50,12 @@ TEST_P(MenuLookTest, DISABLED_WritesShots) {
     ASSERT_TRUE(h->Shot(p + "detail-sliding.png"));
     ASSERT_TRUE(h->Wait(0.5f));
     ASSERT_TRUE(h->Shot(p + "detail.png"));
+    ChooseCell(3);
+    ASSERT_TRUE(h->Wait(0.1f));
+    ASSERT_TRUE(h->Shot(p + "detail-worse.png"));
+    ChooseCell(0);
+    ASSERT_TRUE(h->Wait(0.1f));
+    ASSERT_TRUE(h->Shot(p + "detail-equipped.png"));
     ChooseCell(2);
     ASSERT_TRUE(h->Wait(0.1f));
     ASSERT_TRUE(h->Shot(p + "detail-locked.png"));

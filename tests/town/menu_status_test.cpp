@@ -111,8 +111,8 @@ TEST_F(MenuStatusTest, OverviewShowsTheComposedValuesAndEquipment) {
     Click("ShowStatusWindow");
     EXPECT_EQ(TextOf("MenuWindowTitle"), Word("Word004"));
     EXPECT_EQ(TextOf("StatusEquipText1"), "[+] " + GameMasterManager::GetLocalizeName(weapon.ItemName));
-    EXPECT_EQ(TextOf("StatusEquipText2"), "[+] " + Word("Word003"));
-    EXPECT_EQ(TextOf("StatusEquipText3"), "[+] " + Word("Word003"));
+    EXPECT_EQ(TextOf("StatusEquipText2"), Word("Word003"));
+    EXPECT_EQ(TextOf("StatusEquipText3"), Word("Word003"));
     // Level 3, STR 5: base attack 4 to 9, plus the weapon's range.
     EXPECT_EQ(TextOf("StatusMainParam3"),
               std::to_string(weapon.MinAtk + 4) + "-" + std::to_string(weapon.MaxAtk + 9));

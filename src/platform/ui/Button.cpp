@@ -49,7 +49,7 @@ void Button::OnDisable() {
 }
 
 void Button::RefreshLook(bool force) {
-    Look want = !interactable() ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal;
+    Look want = !interactable() || looksDisabled ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal;
     if (want == look_ && !force) return;
     look_ = want;
     Image* img = gameObject()->GetComponent<Image>();

@@ -23,6 +23,9 @@ public:
     Color disabledTint = kDisabledTint;
     Color disabledLabelTint = kDisabledLabelTint;
 
+    // Drawn as disabled while still taking presses (a press its handler refuses, with its tap).
+    bool looksDisabled = false;
+
     bool interactable() const override; // own switch and every CanvasGroup above
     bool interactableSelf() const { return interactable_; }
     void SetInteractable(bool on);

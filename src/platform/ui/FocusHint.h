@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include <vector>
 
 namespace rw::ui {
 
@@ -8,8 +9,14 @@ class Button;
 // What a screen tells the focus navigator about one of its buttons (on the button's object).
 class FocusHint : public Component {
 public:
-    bool preferred = false; // takes the focus when its window opens
+    bool preferred = false; // takes the focus when its window opens, or when it appears later
     bool back = false;      // Escape / Backspace / controller B press it
+    bool reachable = false; // the navigator's: could be pressed last frame
+
+    void Awake() override;
+    void OnDestroy() override;
+    ~FocusHint() override;
+    static const std::vector<FocusHint*>& All();
 };
 
 // The button a window opens focused on.

@@ -37,6 +37,7 @@ struct State {
     int heldDir = -1;     // direction held for repeats
     double heldSince = 0; // unscaled time of the last move by it
     bool repeating = false;
+    int settle = 0; // frames the automatic first choice is looked at again (layout settling)
 };
 State& st() {
     static State s;
@@ -46,6 +47,7 @@ State& st() {
 constexpr size_t kHistory = 16;
 constexpr double kRepeatDelay = 0.45, kRepeatEvery = 0.12;
 constexpr float kScrollStep = 80.f;
+constexpr int kSettleFrames = 3;
 
 struct Binding {
     std::vector<const char*> keys, pads;
@@ -207,16 +209,44 @@ ScrollRect* ScrollFor(ButtonBase* focus) {
 }
 
 void SetFocus(ButtonBase* b) {
+    st().settle = 0;
     st().focused = b ? b->weakAs(b) : Weak<ButtonBase>{};
     if (b) ScrollIntoView(b);
+}
+
+// The preferred button that has just become reachable, if any.
+ButtonBase* PreferredArrived() {
+    ButtonBase* arrived = nullptr;
+    for (FocusHint* h : FocusHint::All()) {
+        if (!h->preferred) continue;
+        auto* b = h->gameObject()->GetComponent<ButtonBase>();
+        const bool now = b && h->gameObject()->activeInHierarchy() && Reachable(b);
+        if (now && !h->reachable) arrived = b;
+        h->reachable = now;
+    }
+    return arrived;
 }
 
 // Keeps the focus on a reachable button: a window that opened over it keeps it in the
 // history; when the window closes the newest reachable entry of the history comes back.
 ButtonBase* Validate() {
     State& s = st();
+    ButtonBase* arrived = PreferredArrived();
     ButtonBase* f = s.focused.get();
-    if (f && Reachable(f)) return f;
+    const bool reachable = f && Reachable(f);
+    if (s.settle > 0 && reachable && !arrived) {
+        // A window laid out after its first frame: its first button may have moved.
+        const int left = s.settle - 1;
+        if (ButtonBase* first = FirstOf(Candidates()); first && first != f) SetFocus(first);
+        s.settle = left;
+        return s.focused.get();
+    }
+    if (reachable) {
+        // Within the same window a preferred button that appears later wins; a closed
+        // window's focus comes back from the history instead.
+        if (arrived && arrived != f) SetFocus(arrived);
+        return s.focused.get();
+    }
     if (f && (s.history.empty() || s.history.back().get() != f)) {
         s.history.push_back(s.focused);
         if (s.history.size() > kHistory) s.history.erase(s.history.begin());
@@ -231,6 +261,7 @@ ButtonBase* Validate() {
     }
     ButtonBase* first = FirstOf(Candidates());
     SetFocus(first);
+    s.settle = kSettleFrames;
     return first;
 }
 
@@ -260,7 +291,7 @@ int RepeatedDir() {
     return s.heldDir;
 }
 
-void Move(ButtonBase* focus, Dir d, FocusPolicy* policy) {
+void Move(ButtonBase* focus, Dir d, FocusPolicy* screen) {
     ButtonBase* next = focus ? Neighbour(focus, d, Candidates()) : nullptr;
     if (next) {
         SetFocus(next);
@@ -274,7 +305,7 @@ void Move(ButtonBase* focus, Dir d, FocusPolicy* policy) {
         sr->ScrollBy(d == Dir::Up ? -kScrollStep : kScrollStep);
         return;
     }
-    if (d == Dir::Up && policy && policy->engaged) policy->engaged = false; // off the top row
+    if (d == Dir::Up && screen) screen->engaged = false; // off the top row
 }
 
 } // namespace
@@ -357,7 +388,8 @@ void FocusNavigator::ProcessInput() {
     }
     if (dir >= 0) {
         Consume(kDirs[dir]);
-        Move(focus, Dir(dir), policy);
+        // Off the top row of an idle screen's buttons, the keys go back to the screen.
+        Move(focus, Dir(dir), policy && policy->idle && policy->idle() ? policy : nullptr);
     } else if (confirm) {
         if (!focus) return;
         Consume(kConfirm);
@@ -391,9 +423,9 @@ void FocusNavigator::DrawHighlight(const Canvas* canvas, Renderer& r, const Draw
         r.FillRect({o.x, o.y + w, w, o.h - 2 * w}, c);
         r.FillRect({o.x + o.w - w, o.y + w, w, o.h - 2 * w}, c);
     };
-    ring(7.f, 3.f, Color::Rgba8(20, 16, 40));
-    ring(4.f, 3.f, Color::Rgba8(255, 224, 64));
-    const float len = std::min(18.f * u, std::min(px.w, px.h) * 0.5f), w = 4.f * u, out = 11.f * u;
+    ring(8.f, 4.f, Color::Rgba8(20, 16, 40));
+    ring(4.f, 4.f, Color::Rgba8(255, 232, 80));
+    const float len = std::min(18.f * u, std::min(px.w, px.h) * 0.5f), w = 4.f * u, out = 12.f * u;
     const Color mark = Color::Rgba8(255, 255, 255);
     const float x0 = px.x - out, y0 = px.y - out, x1 = px.x + px.w + out, y1 = px.y + px.h + out;
     for (int cx = 0; cx < 2; ++cx)
@@ -402,6 +434,27 @@ void FocusNavigator::DrawHighlight(const Canvas* canvas, Renderer& r, const Draw
             r.FillRect({x, y, len, w}, mark);
             r.FillRect({cx ? x1 - w : x0, cy ? y1 - len : y0, w, len}, mark);
         }
+}
+
+namespace {
+std::vector<FocusHint*>& hints() {
+    static std::vector<FocusHint*> h;
+    return h;
+}
+} // namespace
+
+void FocusHint::Awake() {
+    hints().push_back(this);
+}
+void FocusHint::OnDestroy() {
+    auto& h = hints();
+    h.erase(std::remove(h.begin(), h.end(), this), h.end());
+}
+FocusHint::~FocusHint() {
+    FocusHint::OnDestroy();
+}
+const std::vector<FocusHint*>& FocusHint::All() {
+    return hints();
 }
 
 // Buttons built by the UI builders carry the hint on their own object.

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DevicePrompt.h"
 #include "platform/ui/FocusPolicy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -47,11 +48,20 @@ constexpr float kGroundY = -2.f;
 const Vec2 kBottomLeft{0.f, 0.f}, kTopLeft{0.f, 1.f}, kTop{0.5f, 1.f}, kCenter{0.5f, 0.5f},
     kTopRight{1.f, 1.f}, kBottomRight{1.f, 0.f}, kBottom{0.5f, 0.f};
 
-// A key hint in the corner of a button: the action's keys now ("1", "Q", "Space / J").
-void KeyHint(GameObject* button, const std::string& action) {
+// A key hint in the corner of a button: the action's keys now ("1", "Q", "Space / J"), or its
+// controller button's glyph once a controller is used.
+void KeyHint(GameObject* button, const std::string& action, const std::string& glyph) {
     auto* t = MakeLabel(button, "KeyHint", KeyBindings::Label(action), 20.f, {1.f, 0.f}, {-6.f, 14.f},
                         {120.f, 26.f}, 2, Color::Rgba8(255, 240, 200));
     t->rectTransform()->pivot = {1.f, 0.5f};
+    auto* pad = MakeImage(button, "PadHint", glyph, {1.f, 0.f}, {-8.f, 18.f}, {40.f, 40.f});
+    pad->preserveAspect = true;
+    pad->rectTransform()->pivot = {1.f, 0.5f};
+    pad->raycastTarget = false;
+    auto* prompt = button->AddComponent<ui::DevicePrompt>();
+    prompt->keys = t->gameObject();
+    prompt->pad = pad->gameObject();
+    pad->gameObject()->SetActive(false);
 }
 
 GameObject* WorldSprite(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite,
@@ -164,18 +174,20 @@ void BuildStatus(StageSceneManager* m, GameObject* root) {
     m->statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
                                            kCenter, {40.f, 0.f}, {120.f, 44.f});
 
-    auto* back =
-        MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {0.f, -92.f}, {520.f, 26.f}, {0.5f, 1.f});
+    // The boss gauge sits under the area plate and clear of the HP/SP panel on its left.
+    constexpr float kBossGaugeX = 80.f, kBossGaugeY = -86.f;
+    auto* back = MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {kBossGaugeX, kBossGaugeY},
+                           {520.f, 26.f}, {0.5f, 1.f});
     m->bossHpBarBack = back;
-    m->bossHpBar =
-        MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop, {-256.f, -96.f}, {512.f, 18.f}, {0.f, 1.f});
+    m->bossHpBar = MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop,
+                             {kBossGaugeX - 256.f, kBossGaugeY - 4.f}, {512.f, 18.f}, {0.f, 1.f});
     m->bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
     back->gameObject()->SetActive(false);
     m->bossHpBar->gameObject()->SetActive(false);
 }
 
 ui::Button* SkillButton(GameObject* root, const std::string& name, float x, const std::string& action,
-                        ui::Image** icon, SkillCoolTime** gauge) {
+                        const std::string& glyph, ui::Image** icon, SkillCoolTime** gauge) {
     auto* btn = MakeButton(root, name, "UI/Panel", kBottomLeft, {x, 104.f}, {112.f, 112.f});
     GameObject* b = btn->gameObject();
     *icon = MakeImage(b, "Icon", "", kCenter, {0.f, 0.f}, {92.f, 92.f});
@@ -186,7 +198,7 @@ ui::Button* SkillButton(GameObject* root, const std::string& name, float x, cons
     g->gaugeImage = cool;
     g->skillButton = btn;
     *gauge = g;
-    KeyHint(b, action);
+    KeyHint(b, action, glyph);
     return btn;
 }
 
@@ -202,7 +214,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         MakeImage(b, "Potion", itemIcons[i], kCenter, {0.f, 12.f}, {54.f, 40.f});
         MakeLabel(b, "Caption", i == 0 ? "HP" : "SP", 22.f, kCenter, {0.f, 12.f}, {80.f, 30.f});
         *counts[i] = MakeLabel(b, "Count", "0", 26.f, kBottomLeft, {30.f, 22.f}, {50.f, 30.f});
-        KeyHint(b, itemKeys[i]);
+        KeyHint(b, itemKeys[i], i == 0 ? "UI/PadLeft" : "UI/PadRight");
         btn->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnUseRecoveryItem(i);
         });
@@ -210,16 +222,19 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
     }
     const char* defKeys[2] = {GameKeys::kDefenceSkill1, GameKeys::kDefenceSkill2};
     for (int i = 0; i < 2; ++i) {
-        m->defSkillButton[i] = SkillButton(root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f,
-                                           defKeys[i], &m->defSkillImage[i], &m->defSkillCoolTime[i]);
+        m->defSkillButton[i] =
+            SkillButton(root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f, defKeys[i],
+                        i == 0 ? "UI/PadLB" : "UI/PadRB", &m->defSkillImage[i], &m->defSkillCoolTime[i]);
         m->defSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnDefSkillButton(i);
         });
     }
     const char* atkKeys[3] = {GameKeys::kAttackSkill1, GameKeys::kAttackSkill2, GameKeys::kAttackSkill3};
+    const char* atkGlyphs[3] = {"UI/PadX", "UI/PadY", "UI/PadB"};
     for (int i = 0; i < 3; ++i) {
-        m->atkSkillButton[i] = SkillButton(root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f,
-                                           atkKeys[i], &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
+        m->atkSkillButton[i] =
+            SkillButton(root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f, atkKeys[i],
+                        atkGlyphs[i], &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
         m->atkSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnAtkSkillButton(i);
         });
@@ -228,7 +243,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         MakeButton(root, "NormalSlashButton", "UI/Button", kBottomRight, {-108.f, 104.f}, {170.f, 140.f});
     MakeLabel(slash->gameObject(), "Caption", StageText("StageWord002"), 40.f, kCenter, {0.f, 8.f},
               {160.f, 60.f});
-    KeyHint(slash->gameObject(), GameKeys::kSlash);
+    KeyHint(slash->gameObject(), GameKeys::kSlash, "UI/PadA");
     slash->onPointerDown.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnNormalSlashButton();
     });
@@ -319,10 +334,11 @@ void StageSceneBuilder::Build(Scene& s) {
     hud->AddComponent<SafeAreaBounds>();
     auto* marker = MakeRect(hud, "InterfacePoint", kBottom, {0.f, 175.f}, {10.f, 2.f});
     marker->gameObject()->tag = "InterfacePoint";
-    m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
-    m->stagePlayer->effectParent = m->effectParent;
     BuildStatus(m, hud);
     BuildBanners(m, hud);
+    // Floating numbers draw above the banners and attack names, so they stay readable.
+    m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
+    m->stagePlayer->effectParent = m->effectParent;
     BuildButtons(m, hud);
     StageSceneBuilder::BuildResultWindows(m, hud);
     BuildCurtain(m, hud);

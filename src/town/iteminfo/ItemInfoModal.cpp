@@ -33,6 +33,17 @@ std::string NameOf(const ItemData& item) {
     return row ? GameMasterManager::GetLocalizeName(row->ItemName) : std::string();
 }
 
+// "Will sell: ★1 ×3  ★4 ×1", rarest last.
+std::string SellAllList(const std::vector<ItemData>& list) {
+    const std::array<int, 8> counts = ItemSale::SellAllByRarity(list);
+    std::string text;
+    for (size_t lv = 0; lv < counts.size(); ++lv)
+        if (counts[lv] > 0)
+            text += std::string(text.empty() ? "" : "  ") + (lv > 0 ? "★" + std::to_string(lv) : "?") + " ×" +
+                    std::to_string(counts[lv]);
+    return Word("MenuWord040") + ": " + (text.empty() ? "0" : text);
+}
+
 } // namespace
 
 ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
@@ -50,6 +61,9 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
         MakeText(frame, "ItemInfoModalErrorText", Place{{0, 112}, {600, 40}, Anchor::Bottom}, "", 24.f,
                  HAlign::Center);
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
+    w->itemInfoModalListText = MakeText(frame, "ItemInfoModalListText",
+                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 24.f, HAlign::Center);
+    w->itemInfoModalListText->color = Color::Rgba8(255, 214, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
                Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
     ui::FocusSafeChoice(MakeButton(frame, "ItemInfoModalNoButton",
@@ -94,6 +108,8 @@ void ItemInfoModal::HideItemInfoModalWindow() {
 void ItemInfoModal::UpdateItemInfoModal(int type) {
     HomeSceneManager& m = *manager;
     if (itemInfoModalErrorText) itemInfoModalErrorText->SetText("");
+    if (itemInfoModalListText)
+        itemInfoModalListText->SetText(type == SellAll ? SellAllList(m.inventoryList) : "");
     if (!itemInfoModalText) return;
     const ItemData* item = nullptr;
     switch (type) {

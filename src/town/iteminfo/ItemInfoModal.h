@@ -21,6 +21,7 @@ public:
     int itemModalType = 0;
     ui::Text* itemInfoModalText = nullptr;
     ui::Text* itemInfoModalErrorText = nullptr;
+    ui::Text* itemInfoModalListText = nullptr; // what "sell all" takes, counted by rarity
 
     void OnItemInfoSellButton();
     void OnItemInfoMoveButton();

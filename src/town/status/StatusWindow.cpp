@@ -29,11 +29,11 @@ const Color kCaption = Color::Rgba8(190, 200, 225);
 
 // A caption on the left and its value on the right of one row.
 Text* Row(GameObject* parent, const std::string& name, const char* captionKey, Vec2 pos, float width,
-          float fontSize = 26.f) {
-    Text* c = MakeText(parent, name + "Caption", Place{pos, {width, 40}, Anchor::TopLeft}, Word(captionKey),
-                       fontSize, HAlign::Left);
+          float fontSize = 26.f, Anchor anchor = Anchor::TopLeft) {
+    Text* c = MakeText(parent, name + "Caption", Place{pos, {width, 40}, anchor}, Word(captionKey), fontSize,
+                       HAlign::Left);
     c->color = kCaption;
-    return MakeText(parent, name, Place{pos, {width, 40}, Anchor::TopLeft}, "", fontSize + 2, HAlign::Right);
+    return MakeText(parent, name, Place{pos, {width, 40}, anchor}, "", fontSize + 2, HAlign::Right);
 }
 
 constexpr const char* kBaseKeys[4] = {"MenuWord001", "MenuWord002", "MenuWord003", "MenuWord004"};
@@ -85,12 +85,12 @@ void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
         w->statusUpValueTexts[size_t(k - 1)] =
             MakeText(sub, "StatusUpValueText" + n, Place{{240, y}, {100, 56}, Anchor::TopLeft}, "", 28.f,
                      HAlign::Right);
-        MakeButton(
+        w->statusUpDecreaseButtons[size_t(k - 1)] = MakeButton(
             sub, "StatusUpDecrease" + n, Place{{370, y}, {72, 56}, Anchor::TopLeft}, "-",
             [w, k] { w->OnStatusUpDecrease(k); }, 32.f);
         w->statusUpPointSetTexts[size_t(k - 1)] =
             MakeText(sub, "StatusUpPointSetText" + n, Place{{450, y}, {90, 56}, Anchor::TopLeft}, "0", 28.f);
-        MakeButton(
+        w->statusUpIncreaseButtons[size_t(k - 1)] = MakeButton(
             sub, "StatusUpIncrease" + n, Place{{548, y}, {72, 56}, Anchor::TopLeft}, "+",
             [w, k] { w->OnStatusUpIncrease(k); }, 32.f);
     }
@@ -101,8 +101,16 @@ void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
             Place{{-24.f - 130.f * float(2 - i), -70}, {118, 56}, Anchor::TopRight}, steps[i],
             [w, i] { w->OnStatusUpChangeButton(i + 1); }, 26.f);
     w->statusUpChangeButtons[0]->SetInteractable(false); // the step starts at 1
+    // The preview fills the room between the step buttons and Done.
+    Text* after = MakeText(sub, "StatusUpPreviewCaption", Place{{-24, -136}, {390, 32}, Anchor::TopRight},
+                           Word("MenuWord041"), 21.f, HAlign::Left);
+    after->color = kCaption;
+    for (int i = 0; i < 5; ++i)
+        w->statusUpPreviewTexts[size_t(i)] =
+            Row(sub, "StatusUpPreview" + std::to_string(i + 1), kMainKeys[i], {-24, -194.f - 44.f * float(i)},
+                390, 24.f, Anchor::TopRight);
     m.statusUpDoneButton = MakeButton(
-        sub, "StatusUpDoneButton", Place{{-24, 20}, {380, 80}, Anchor::BottomRight}, Word("MenuWord018"),
+        sub, "StatusUpDoneButton", Place{{-24, 16}, {380, 70}, Anchor::BottomRight}, Word("MenuWord018"),
         [w] { w->OnStatusUpDoneButton(); }, 30.f);
 }
 
@@ -155,10 +163,43 @@ void StatusWindow::Store(const StatusAllocation& a) {
 
 void StatusWindow::ShowFreePoints() {
     SetNumber(manager->statusUpPointValueText, manager->statusUpCanPoint);
+    ShowAllocation();
 }
 
 void StatusWindow::ShowPointSet(int buttonNo) {
     SetNumber(statusUpPointSetTexts[size_t(buttonNo - 1)], Allocation().Row(buttonNo));
+    ShowAllocation();
+}
+
+void StatusWindow::ShowAllocation() {
+    const HomeSceneManager& m = *manager;
+    const StatusAllocation a = Allocation();
+    for (int k = 1; k <= 4; ++k) {
+        if (ui::Button* b = statusUpIncreaseButtons[size_t(k - 1)]) {
+            b->looksDisabled = a.canPoint <= 0;
+            b->RefreshLook(true);
+        }
+        if (ui::Button* b = statusUpDecreaseButtons[size_t(k - 1)]) {
+            b->looksDisabled = a.Row(k) <= 0;
+            b->RefreshLook(true);
+        }
+    }
+    const HeroStatus now =
+        HeroStatus::Compose(m.playerLv, m.statusStr, m.statusVit, m.statusAgi, m.statusInt, m.inventoryList);
+    const HeroStatus next =
+        HeroStatus::Compose(m.playerLv, m.statusStr + a.rows[0], m.statusVit + a.rows[1],
+                            m.statusAgi + a.rows[2], m.statusInt + a.rows[3], m.inventoryList);
+    auto atk = [](const HeroStatus& h) { return std::to_string(h.minAtk) + "-" + std::to_string(h.maxAtk); };
+    const std::string values[5][2] = {{std::to_string(now.maxHp), std::to_string(next.maxHp)},
+                                      {std::to_string(now.maxSp), std::to_string(next.maxSp)},
+                                      {atk(now), atk(next)},
+                                      {std::to_string(now.def), std::to_string(next.def)},
+                                      {std::to_string(now.avd), std::to_string(next.avd)}};
+    for (int i = 0; i < 5; ++i)
+        if (Text* t = statusUpPreviewTexts[size_t(i)])
+            t->SetText(values[i][0] == values[i][1]
+                           ? values[i][0]
+                           : values[i][0] + " → <color=lime>" + values[i][1] + " ▲</color>");
 }
 
 void StatusWindow::ShowLoadedPoints() {
@@ -190,10 +231,10 @@ void StatusWindow::UpdatePlayerStatus() {
     m.statusRgFire = hs.rgFire;
     m.statusRgThunder = hs.rgThunder;
     m.statusRgWater = hs.rgWater;
-    for (int i = 0; i < 3; ++i) {
-        if (names[i].empty()) names[i] = Word("Word003");
-        if (equipNameTexts[size_t(i)]) equipNameTexts[size_t(i)]->SetText("[+] " + names[i]);
-    }
+    // An empty slot reads plainly "None"; the "[+]" mark is for a worn item.
+    for (int i = 0; i < 3; ++i)
+        if (equipNameTexts[size_t(i)])
+            equipNameTexts[size_t(i)]->SetText(names[i].empty() ? Word("Word003") : "[+] " + names[i]);
     UpdateStatusInfo();
     UpdateStatusMainParam();
 }
@@ -307,6 +348,7 @@ void StatusWindow::OnStatusUpDoneButton() {
     for (Text* t : statusUpPointSetTexts)
         if (t) t->SetText("0");
     UpdatePlayerStatus();
+    ShowAllocation();
     UpdateStatusUpTitle();
     UpdateStatusBaseParam();
     SaveData::SetInt(SaveKeys::StatusStr, m.statusStr);

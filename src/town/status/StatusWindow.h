@@ -51,6 +51,10 @@ public:
     std::array<ui::Text*, 4> statusUpValueTexts{};
     std::array<ui::Text*, 4> statusUpPointSetTexts{};
     std::array<ui::Button*, 3> statusUpChangeButtons{};
+    std::array<ui::Button*, 4> statusUpIncreaseButtons{}, statusUpDecreaseButtons{};
+    // The resulting HP, SP, attack, defence and evasion beside the current ones while points
+    // are placed.
+    std::array<ui::Text*, 5> statusUpPreviewTexts{};
 
     // The loaded free points: their label and whether Done can be used.
     void ShowLoadedPoints();
@@ -74,6 +78,8 @@ private:
     void Store(const StatusAllocation& a);
     void ShowFreePoints();
     void ShowPointSet(int buttonNo);
+    // The + and − looks and the preview, after any change of the placed points.
+    void ShowAllocation();
 };
 
 } // namespace rw
