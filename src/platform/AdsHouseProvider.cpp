@@ -83,6 +83,7 @@ void HouseAdProvider::BuildView() {
     using namespace ui;
     const HouseAdContent& c = Content();
     const std::string tagline = Japanese() ? c.taglineJa : c.taglineEn;
+    viewLanguage_ = Device::Language();
     Canvas* canvas = MakeCanvas(Scene::Current(), "HouseAds", kSortingOrder);
     GameObject* root = canvas->gameObject();
     root->DontDestroyOnLoad();
@@ -312,6 +313,15 @@ void HouseAdProvider::Tick() {
     for (auto& f : pending)
         f();
     if (videoShowing_ && !videoWatched_ && Now() - videoStart_ >= kVideoSeconds) videoWatched_ = true;
+    if (view_ && viewLanguage_ != Device::Language()) {
+        // The player chose another language: the same view again in it (Refresh restores
+        // what shows, from the provider's state).
+        Scene::Destroy(view_.get());
+        view_ = {};
+        w_.reset();
+        BuildView();
+        return;
+    }
     Refresh();
 }
 

@@ -89,6 +89,7 @@ private:
     std::vector<std::function<void()>> deferred_; // reported on the next frame
 
     Weak<GameObject> view_;
+    std::string viewLanguage_; // the view's texts are in this language
     struct Widgets;
     std::unique_ptr<Widgets> w_;
 };

@@ -175,6 +175,7 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
     Device::SetSafeAreaOverride(opts_.safeArea ? &*opts_.safeArea : nullptr);
     if (!opts_.contentDir.empty()) Resources::SetContentDir(opts_.contentDir);
     Settings::Load();
+    KeyBindings::ClearPlayerKeys();
     KeyBindings::FromJson(Settings::Keys());
     Device::SetLanguageChoice(Settings::Language());
     uint64_t seed = opts_.seed       ? *opts_.seed

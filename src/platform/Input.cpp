@@ -40,6 +40,9 @@ bool Input::GetKeyDown(const std::string& name) {
 bool Input::GetKeyUp(const std::string& name) {
     return st().up.count(Canon(name)) > 0;
 }
+std::vector<std::string> Input::KeysDown() {
+    return {st().down.begin(), st().down.end()};
+}
 const std::vector<PointerEvent>& Input::PointerEvents() {
     return st().pointer;
 }

@@ -26,6 +26,7 @@ public:
     static bool GetKeyUp(const std::string& name);   // released this frame
     // Escape, Backspace or the controller's B.
     static bool BackKeyDown();
+    static std::vector<std::string> KeysDown(); // every key pressed this frame
     static const std::vector<PointerEvent>& PointerEvents();
     static Vec2 PointerPosition();
     // Controller buttons use SDL game controller names ("a", "b", "x", "y", "leftshoulder",

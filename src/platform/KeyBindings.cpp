@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/Time.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 struct State {
     std::vector<KeyBindings::Action> actions;
     std::map<std::string, std::vector<std::string>> player; // only actions that differ
+    bool capturing = false;
+    long releasedFrame = -1; // the frame the last capture ended in
 };
 State& st() {
     static State s;
@@ -103,19 +106,31 @@ std::string KeyBindings::Label(const std::string& action) {
 }
 
 bool KeyBindings::Held(const std::string& action) {
+    if (Capturing()) return false;
     for (const std::string& k : Keys(action))
         if (Input::GetKey(k)) return true;
     return false;
 }
 bool KeyBindings::Down(const std::string& action) {
+    if (Capturing()) return false;
     for (const std::string& k : Keys(action))
         if (Input::GetKeyDown(k)) return true;
     return false;
 }
 bool KeyBindings::Up(const std::string& action) {
+    if (Capturing()) return false;
     for (const std::string& k : Keys(action))
         if (Input::GetKeyUp(k)) return true;
     return false;
+}
+
+void KeyBindings::SetCapturing(bool on) {
+    if (st().capturing && !on) st().releasedFrame = long(Time::frameCount);
+    st().capturing = on;
+}
+bool KeyBindings::Capturing() {
+    // The key that ended a capture (Escape, or the new key) is the capture's for its whole frame.
+    return st().capturing || st().releasedFrame == long(Time::frameCount);
 }
 
 bool KeyBindings::IsReserved(const std::string& key) {
@@ -198,6 +213,8 @@ nlohmann::json KeyBindings::ToJson() {
 
 void KeyBindings::ClearPlayerKeys() {
     st().player.clear();
+    st().capturing = false;
+    st().releasedFrame = -1;
 }
 
 } // namespace rw

@@ -50,6 +50,12 @@ public:
     static void ResetToDefaults();
     static bool IsDefault(); // no action differs from its defaults
 
+    // While the player is choosing a new key (and for the rest of the frame that ends it), no
+    // other key handling may act on key presses: Held/Down/Up report nothing, and focus moves
+    // and the back key check Capturing().
+    static void SetCapturing(bool on);
+    static bool Capturing();
+
     // Keys no action may take: back/cancel and the window keys.
     static bool IsReserved(const std::string& key);
 
@@ -58,7 +64,7 @@ public:
     // conflict within a group) are dropped with a warning and the action keeps its defaults.
     static void FromJson(const nlohmann::json& keys);
     static nlohmann::json ToJson();
-    static void ClearPlayerKeys(); // in memory only
+    static void ClearPlayerKeys(); // in memory only; ends a capture
 };
 
 } // namespace rw

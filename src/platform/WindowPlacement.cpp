@@ -45,7 +45,9 @@ SDL_Window* WindowPlacement::Create(const AppOptions& opts, const char* title) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.maximized) flags |= SDL_WINDOW_MAXIMIZED;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(title, x, y, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow(title, x, y, w, h, flags);
+    if (window) Track(window);
+    return window;
 }
 
 bool WindowPlacement::HandleEvent(SDL_Window* window, const SDL_Event& e) {
@@ -74,7 +76,9 @@ void WindowPlacement::ToggleFullscreen(SDL_Window* window) {
 }
 
 void WindowPlacement::Store(SDL_Window* window) {
-    Track(window);
+    if (!window) return;
+    // The windowed place comes from the move and resize events: right after a mode change
+    // the window still reports the size of the mode it left.
     Uint32 flags = SDL_GetWindowFlags(window);
     WindowSettings& s = Settings::Window();
     s.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;

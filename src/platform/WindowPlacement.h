@@ -17,7 +17,7 @@ public:
     // game never sees the window keys).
     static bool HandleEvent(SDL_Window* window, const SDL_Event& e);
     static void ToggleFullscreen(SDL_Window* window);
-    // Copies the window's state into the settings and writes them.
+    // Writes the window's mode and its last windowed place to the settings file.
     static void Store(SDL_Window* window);
 };
 

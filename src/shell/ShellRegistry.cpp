@@ -4,6 +4,8 @@
 #include "core/save/SaveData.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/App.h"
+#include "platform/Device.h"
+#include "platform/KeyBindings.h"
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
@@ -42,6 +44,7 @@ void DumpState(nlohmann::ordered_json& out) {
             {"interAdCount", gm->interAdCount},
         };
     }
+    out["settings"] = {{"language", Device::Language()}, {"keys", KeyBindings::ToJson()}};
     auto& save = out["save"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : SaveData::Instance().Entries())
         save[key] = value;

@@ -26,6 +26,7 @@
 #include "town/itembox/ItemBoxWindow.h"
 #include "town/iteminfo/ItemInfoArea.h"
 #include "town/iteminfo/ItemInfoModal.h"
+#include "town/options/ControlsWindow.h"
 #include "town/options/HelpWindow.h"
 #include "town/options/OptionWindow.h"
 #include "town/reset/ResetShopWindow.h"
@@ -125,6 +126,31 @@ void HomeSceneManager::Start() {
 
     Gm().RequestBGM(2);
     if (isOpening) StartOpeningEvent();
+    ResumeRebuild();
+}
+
+void HomeSceneManager::RebuildInPlace() {
+    if (isSceneFade) return;
+    isSceneFade = true;
+    if (isDataSave) SaveData::Save();
+    auto& r = Gm().townRebuild;
+    r.pending = true;
+    if (townPlayer) r.playerX = townPlayer->transform().position().x;
+    if (Camera* cam = Camera::main()) r.cameraX = cam->transform().position().x;
+    SceneManager::LoadScene("HomeScene");
+}
+
+void HomeSceneManager::ResumeRebuild() {
+    auto& r = Gm().townRebuild;
+    if (!r.pending) return;
+    r.pending = false;
+    if (townPlayer) townPlayer->PlaceAt(r.playerX);
+    if (Camera* cam = Camera::main())
+        cam->transform().SetPosition({r.cameraX, cam->transform().position().y});
+    if (optionWindow && !isOpening) {
+        isShowWindow = true;
+        Show(optionWindow->optionPanel, true);
+    }
 }
 
 void HomeSceneManager::LoadSaveState() {
@@ -173,7 +199,7 @@ void HomeSceneManager::PlayerKeys() {
     keyRight_ = right;
     const bool talkKey = KeyBindings::Down(GameKeys::kTalk) || Input::GetButtonDown("a");
     if (free && talkKey && talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
-    if (Input::BackKeyDown()) {
+    if (Input::BackKeyDown() && !KeyBindings::Capturing()) {
         if (itemInfoModal && itemInfoModal->isShowModalWindow)
             itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
         else if (isShowSubWindow)
@@ -353,6 +379,8 @@ void HomeSceneManager::CloseSubWindow() {
         helpWindow->OnHelpDetailCloseButton();
     else if (optionWindow && open(optionWindow->creditPanel))
         optionWindow->OnCreditCloseButton();
+    else if (optionWindow && optionWindow->controlsWindow && optionWindow->controlsWindow->IsOpen())
+        optionWindow->controlsWindow->OnControlsCloseButton();
     else if (rumorShopWindow && open(rumorShopWindow->rumorResultPanel))
         rumorShopWindow->OnRumorResultNoButton();
     else if (resetShopWindow && open(resetShopWindow->resetShopResultWindowPanel))

@@ -146,6 +146,9 @@ public:
     OptionWindow* optionWindow = nullptr;
     // Closes the open second-level window (help detail, credits, rumor result, reset confirmation).
     void CloseSubWindow();
+    // The same town built again (saved first, as leaving it would): the hero and the camera
+    // where they were and the options window open, every text in the language now in force.
+    void RebuildInPlace();
 
     // Creates the town map piece of the current town under mapParent (before the start).
     void LoadTownMap();
@@ -213,6 +216,7 @@ public:
 
 private:
     void LoadSaveState();
+    void ResumeRebuild();
     void ShowTab(MenuType type);
     void PrintLine(const std::string& line);
     void StopTalkBounce();

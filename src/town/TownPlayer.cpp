@@ -28,6 +28,14 @@ void TownPlayer::FixedUpdate() {
     }
 }
 
+void TownPlayer::PlaceAt(float x) {
+    const Vec2 pos{std::clamp(x, minX, maxX), transform().position().y};
+    if (body_)
+        body_->MovePosition(pos);
+    else
+        transform().SetPosition(pos);
+}
+
 void TownPlayer::StartDashAnim() {
     if (!animator_ || isDash) return;
     isDash = true;

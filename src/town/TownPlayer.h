@@ -21,6 +21,7 @@ public:
     void StartDashAnim();
     void StopDashAnim();
     void ChangeSpeed(int settingNo);
+    void PlaceAt(float x); // stands still at x on the street
 
 private:
     Animator* animator_ = nullptr;

@@ -1,5 +1,5 @@
 """Assembles the text tables: UI texts, names, story, talk, event talk and help."""
-from . import enemies, items, skills, stories, talk, words
+from . import enemies, items, settings_words, skills, stories, talk, words
 
 
 def _loc(entries):
@@ -9,6 +9,7 @@ def _loc(entries):
 
 def ui_rows():
     entries = list(words.WORDS.items()) + list(words.option_texts().items())
+    entries += list(settings_words.WORDS.items())
     entries += [(f"SkillInfo{i + 1:03d}", d) for i, d in enumerate(skills.descriptions())]
     return _loc(entries)
 

@@ -38,6 +38,12 @@ public:
     bool lastPoison = false;
     int movieAdCount = 0; // rewarded-video offer counter
     int interAdCount = 0; // interstitial counter
+    // The town built again in place after a language change: where the hero and the camera
+    // stood, so the player sees the same screen (with the options open) in the new language.
+    struct TownRebuild {
+        bool pending = false;
+        float playerX = 0.f, cameraX = 0.f;
+    } townRebuild;
 
     // Start of a story stage run (stageNo is set by the caller first) or of a quest run.
     void ResetStage();

@@ -2,6 +2,7 @@
 #include "platform/App.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/KeyBindings.h"
 #include "platform/Overlay.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -343,7 +344,8 @@ void FocusNavigator::ProcessInput() {
     State& s = st();
     for (const PointerEvent& e : Input::PointerEvents())
         if (e.phase == PointerPhase::Move || e.phase == PointerPhase::Down) s.mode = Mode::Pointer;
-    if (Overlay::InputBlocked()) return; // a fade is running
+    if (Overlay::InputBlocked()) return;  // a fade is running
+    if (KeyBindings::Capturing()) return; // the next key is the one being chosen
 
     int dir = PressedDir();
     if (dir >= 0) {

@@ -5,6 +5,7 @@
 #include "core/save/SaveKeys.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "shell/FadeManager.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
+#include "town/options/ControlsWindow.h"
 #include "town/shop/TownWindowParts.h"
 
 namespace rw {
@@ -52,7 +54,7 @@ OptionWindow* OptionWindow::Build(GameObject* root, Button* menuButton, HomeScen
     if (menuButton) menuButton->onClick.AddListener([w] { w->OnOptionMenuButton(); });
 
     GameObject* f =
-        MakePanel(panel, "OptionMenuFrame", Place{{0, -10}, {820, 560}, Anchor::Center}, Look::Window)
+        MakePanel(panel, "OptionMenuFrame", Place{{0, 0}, {820, 650}, Anchor::Center}, Look::Window)
             ->gameObject();
     MakeText(f, "OptionMenuTitle", Place{{0, -22}, {560, 48}, Anchor::Top}, Word("OptionWord001"), 34.f);
     MakeButton(
@@ -70,10 +72,18 @@ OptionWindow* OptionWindow::Build(GameObject* root, Button* menuButton, HomeScen
     auto wide = [&](const char* name, float x, float y, const char* key, std::function<void()> fn) {
         MakeButton(f, name, Place{{x, y}, {340, 72}, Anchor::Top}, Word(key), std::move(fn), 26.f);
     };
-    wide("CreditButton", -185, -310, "OptionWord008", [w] { w->OnCreditButton(); });
-    wide("MyAppsButton", 185, -310, "OptionWord009", [w] { w->OnMyAppsButton(); });
-    wide("PrivacyButton", -185, -400, "OptionWord010", [w] { w->OnPrivacyButton(); });
-    wide("TitleBackButton", 185, -400, "OptionWord011", [w] { w->OnTitleBackButton(); });
+    ChoiceRow(
+        f, "OptionWord013", -280, w->languageJaButton, "LanguageJaButton", "OptionWord014",
+        [w] { w->OnLanguageJaButton(); }, w->languageEnButton, "LanguageEnButton", "OptionWord015",
+        [w] { w->OnLanguageEnButton(); });
+    w->ShowLanguage();
+
+    wide("CreditButton", -185, -385, "OptionWord008", [w] { w->OnCreditButton(); });
+    wide("ControlsButton", 185, -385, "OptionWord016", [w] { w->controlsWindow->OnControlsButton(); });
+    wide("MyAppsButton", -185, -470, "OptionWord009", [w] { w->OnMyAppsButton(); });
+    wide("PrivacyButton", 185, -470, "OptionWord010", [w] { w->OnPrivacyButton(); });
+    wide("TitleBackButton", 0, -555, "OptionWord011", [w] { w->OnTitleBackButton(); });
+    w->controlsWindow = ControlsWindow::Build(panel, m);
 
     GameObject* c = town::MakeSubWindow(panel, "CreditPanel", {900, 620}, &w->creditPanel);
     MakeText(c, "CreditTitle", Place{{0, -24}, {700, 52}, Anchor::Top}, Word("OptionWord008"), 34.f)->bold =
@@ -150,6 +160,28 @@ void OptionWindow::OnNormalSpeedButton() {
 void OptionWindow::OnHighSpeedButton() {
     if (manager->isSceneFade || manager->speedSetting > 0) return;
     SetSpeed(1);
+}
+
+void OptionWindow::ShowLanguage() {
+    const bool ja = Device::Language() == "ja";
+    if (languageJaButton) languageJaButton->SetInteractable(!ja);
+    if (languageEnButton) languageEnButton->SetInteractable(ja);
+}
+
+void OptionWindow::SetLanguage(const std::string& lang) {
+    HomeSceneManager& m = *manager;
+    if (m.isSceneFade || !m.isShowWindow || Device::Language() == lang) return;
+    Settings::ChooseLanguage(lang);
+    town::PlaySe(1);
+    m.RebuildInPlace();
+}
+
+void OptionWindow::OnLanguageJaButton() {
+    SetLanguage("ja");
+}
+
+void OptionWindow::OnLanguageEnButton() {
+    SetLanguage("en");
 }
 
 void OptionWindow::OnCreditButton() {
