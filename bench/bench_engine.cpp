@@ -145,6 +145,34 @@ void DrawScene(benchmark::State& state, const char* name, bool (*build)(Harness&
     }
 }
 
+// A still screen in a window: the frame's updates plus the signature pass that finds it
+// unchanged (nothing is drawn or presented). Its share of a core at 60 frames a second is
+// printed with the ratios.
+void StillFrame(benchmark::State& state, bool (*build)(Harness&)) {
+    auto h = Boot();
+    if (!build(*h)) {
+        state.SkipWithError(("cannot build the scene: " + h->error()).c_str());
+        return;
+    }
+    Renderer& r = h->app().renderer();
+    for (auto _ : state) {
+        h->app().Step(1.f / 60.f);
+        r.BeginSignature();
+        h->app().Draw();
+        benchmark::DoNotOptimize(r.EndSignature());
+    }
+}
+
+void BM_StillTown(benchmark::State& s) {
+    StillFrame(s, BuildTown);
+}
+void BM_StillTownItems(benchmark::State& s) {
+    StillFrame(s, BuildTownItems);
+}
+void BM_StillMap(benchmark::State& s) {
+    StillFrame(s, BuildMap);
+}
+
 void BM_Stage(benchmark::State& s) {
     DrawScene(s, "stage_battle", BuildStage);
 }
@@ -190,6 +218,9 @@ BENCHMARK(BM_TownItems)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Town)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Map)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Title)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_StillTown)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_StillTownItems)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_StillMap)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Keeps each run's CPU time per frame for the ratio lines (CPU time: the work is on this
 // thread, and a busy machine stretches wall time unevenly).
@@ -215,7 +246,11 @@ int main(int argc, char** argv) {
     if (floor == rep.ms.end() || floor->second <= 0) return 0;
     std::printf("floor (clear + full-screen blended copy): %.3f ms\n", floor->second);
     for (const auto& [name, ms] : rep.ms)
-        if (name != "BM_Floor")
+        if (name.starts_with("BM_Still"))
+            std::printf("still %-14s %6.3f x floor, %5.2f %% of one core at 60 frames/s\n", name.c_str() + 8,
+                        ms / floor->second, ms * 60.0 / 10.0);
+    for (const auto& [name, ms] : rep.ms)
+        if (name != "BM_Floor" && !name.starts_with("BM_Still"))
             std::printf("ratio %-14s %6.2f x floor\n", name.c_str() + 3, ms / floor->second);
     return 0;
 }

@@ -6,11 +6,18 @@
 #include "core/state/GameMasterManager.h"
 #include "game/GameRegistry.h"
 #include "platform/App.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -54,6 +61,52 @@ void BM_StageAreaFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_StageAreaFrames)->Arg(1)->Arg(22)->Unit(benchmark::kMicrosecond);
 
+class Bob : public rw::Component {
+public:
+    float phase = 0;
+    void Update() override {
+        phase += rw::Time::deltaTime * 2.f;
+        transform().localPosition.y = 0.1f * std::sin(phase);
+    }
+};
+
+void BM_Floor(benchmark::State& state) {
+    rw::AppOptions o;
+    o.firstScene = "";
+    rw::Harness h(o);
+    for (int i = 0; i < 300; ++i)
+        rw::Scene::Current().Create("Bob" + std::to_string(i))->AddComponent<Bob>()->phase = float(i);
+    h.Frames(2);
+    for (auto _ : state)
+        h.app().Step(1.f / 60.f);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's CPU time per frame for the ratio lines.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> us;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.iterations > 0)
+                us[r.benchmark_name()] = r.cpu_accumulated_time * 1e6 / double(r.iterations);
+    }
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter rep;
+    benchmark::RunSpecifiedBenchmarks(&rep);
+    benchmark::Shutdown();
+    auto floor = rep.us.find("BM_Floor");
+    if (floor == rep.us.end() || floor->second <= 0) return 0;
+    std::printf("floor (300 objects with an Update): %.2f us a frame\n", floor->second);
+    for (const auto& [name, us] : rep.us)
+        if (name != "BM_Floor")
+            std::printf("ratio %-22s %6.2f x floor (%.0f frames/s)\n", name.c_str() + 3, us / floor->second,
+                        1e6 / us);
+    return 0;
+}

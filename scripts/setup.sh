@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential cmake pkg-config python3 clang-format
+  build-essential cmake pkg-config python3 clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-mplus
   libbox2d-dev libssl-dev nlohmann-json3-dev
@@ -29,5 +29,12 @@ fi
 BUILD_DIR="${1:-build}"
 shift || true
 JOBS="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$BUILD_DIR" -j "$JOBS"
+# ccache makes rebuilds and later clean clones cheap; paths below the clone count as equal.
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" "$@"
+# RW_TARGET builds one target (the game alone for scripts/play.sh); default: everything.
+cmake --build "$BUILD_DIR" -j "$JOBS" ${RW_TARGET:+--target "$RW_TARGET"}

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ void MapSceneManager::Start() {
     LoadSceneUseData();
     InitMapPoint();
     UpdateStageInfo();
-    Gm().RequestBGM(2);
+    Gm().RequestBGM(BgmNo::TownBgm);
 }
 
 void MapSceneManager::LoadSceneUseData() {
@@ -77,7 +78,7 @@ void MapSceneManager::MoveCursor(int delta) {
     if (delta < 0 && stageSelectNo <= 1) return;
     stageSelectNo = std::clamp(stageSelectNo + delta, 1, std::max(1, stageMaxNo));
     UpdateStageInfo();
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void MapSceneManager::OnMapMovePageCursorButton(int buttonNo) {
@@ -102,14 +103,14 @@ void MapSceneManager::OnShowStoryWindow() {
         storyScroll->ScrollToTop();
     }
     if (storyPanel) storyPanel->SetActive(true);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void MapSceneManager::OnHideStoryWindow() {
     if (!isShowWindow) return;
     isShowWindow = false;
     if (storyPanel) storyPanel->SetActive(false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void MapSceneManager::FillRumorWindow() {
@@ -135,14 +136,14 @@ void MapSceneManager::OnShowRumorWindow() {
     isShowWindow = true;
     FillRumorWindow();
     if (rumorPanel) rumorPanel->SetActive(true);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 void MapSceneManager::OnHideRumorWindow() {
     if (isFade || !isShowWindow) return;
     isShowWindow = false;
     if (rumorPanel) rumorPanel->SetActive(false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void MapSceneManager::OnMapMoveDoneButton() {
@@ -152,7 +153,7 @@ void MapSceneManager::OnMapMoveDoneButton() {
     Gm().stageNo = stageSelectNo;
     Gm().ResetStage();
     FadeManager::Instance()->LoadScene("StageScene", 0.5f);
-    Gm().RequestSE(3);
+    Gm().RequestSE(SeNo::Tap4);
 }
 
 void MapSceneManager::OnRumorMoveDoneButton() {
@@ -160,14 +161,14 @@ void MapSceneManager::OnRumorMoveDoneButton() {
     isFade = true;
     Gm().ResetQuest();
     FadeManager::Instance()->LoadScene("StageScene", 0.5f);
-    Gm().RequestSE(3);
+    Gm().RequestSE(SeNo::Tap4);
 }
 
 void MapSceneManager::OnTownReturnButton() {
     if (isFade) return;
     isFade = true;
     FadeManager::Instance()->LoadScene("HomeScene", 0.5f);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 } // namespace rw

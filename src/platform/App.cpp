@@ -25,6 +25,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -83,6 +84,10 @@ struct App::Impl {
     double accumulator = 0.0;
     bool focused = true;
     bool vsync = false;
+    // A frame equal to the last one presented is not drawn again (see Step).
+    uint64_t lastSignature = 0;
+    bool redraw = true;    // the window needs a fresh picture whatever the signature says
+    bool presented = true; // the last frame was presented
     bool ok = false;
 
     void UpdateSize() {
@@ -116,6 +121,7 @@ void App::Impl::PollEvents() {
             Device::Quit();
             break;
         case SDL_WINDOWEVENT:
+            redraw = true; // exposed, resized, restored: the old picture may be gone
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 SetFocused(false);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -199,7 +205,10 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
             Log::Error(std::string("App: cannot open a window: ") + SDL_GetError());
         } else {
             m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            m.vsync = m.sdl != nullptr;
+            // The software renderer accepts the vsync flag but does not wait for anything.
+            SDL_RendererInfo info{};
+            m.vsync = m.sdl && SDL_GetRendererInfo(m.sdl, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0;
             if (!m.sdl) {
                 Log::Warn(std::string("App: no accelerated renderer (") + SDL_GetError() +
                           "), using software");
@@ -308,8 +317,19 @@ void App::Step(float dt) {
     scene.RunLateUpdate();
 
     if (!opts_.headless && m.ok) {
+        // A still screen costs only its updates: the frame is drawn as a signature first and
+        // drawn and presented only when that differs from the last presented one.
+        Renderer& r = *m.renderer;
+        r.BeginSignature();
         Draw();
-        SDL_RenderPresent(m.sdl);
+        const uint64_t signature = r.EndSignature();
+        m.presented = m.redraw || signature != m.lastSignature;
+        if (m.presented) {
+            Draw();
+            SDL_RenderPresent(m.sdl);
+            m.lastSignature = signature;
+            m.redraw = false;
+        }
     }
     scene.FlushDestroyed();
     Input::BeginFrame();
@@ -410,8 +430,8 @@ int App::Run() {
         float dt = float(double(now - last) / double(freq));
         last = now;
         Step(dt);
-        if (!m.vsync && !FrameLoop::HostPaced()) {
-            // No vsync to pace us: keep to about 60 frames per second.
+        if ((!m.vsync || !m.presented) && !FrameLoop::HostPaced()) {
+            // No vsync to pace us (or nothing presented to wait for): about 60 frames a second.
             double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
             if (spent < kHeadlessFrame) SDL_Delay(Uint32((kHeadlessFrame - spent) * 1000.0));
         }

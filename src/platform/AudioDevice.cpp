@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "platform/AudioClip.h"
 #include "platform/Device.h"
+#include "platform/Limiter.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -31,6 +32,8 @@ struct DeviceState {
     bool paused = false;
     std::vector<ChannelState> channels;
     std::unordered_map<const AudioClip*, Mix_Chunk*> chunks;
+    Limiter limiter;
+    int outChannels = 2;
 };
 
 // Never destroyed: voices and clips may still release channels during static destruction.
@@ -97,6 +100,19 @@ bool AudioDevice::Open() {
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     AudioClip::SetOutputChannels(channels);
+    if (format == AUDIO_S16SYS && channels > 0) {
+        // Voices are summed 6 dB down and made up by the limiter, so bursts never clip.
+        d.limiter = Limiter(2.f, 0.94f, 0.2f, freq);
+        d.outChannels = channels;
+        Mix_MasterVolume(MIX_MAX_VOLUME / 2);
+        Mix_SetPostMix(
+            [](void*, Uint8* stream, int len) {
+                DeviceState& s = D();
+                s.limiter.Process(reinterpret_cast<int16_t*>(stream), len / int(2 * s.outChannels),
+                                  s.outChannels);
+            },
+            nullptr);
+    }
     d.mode = Mode::Mixer;
     return true;
 }
@@ -109,6 +125,7 @@ void AudioDevice::Close() {
     DeviceState& d = D();
     if (d.mode == Mode::Mixer) {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         for (auto& [clip, chunk] : d.chunks)
             Mix_FreeChunk(chunk);
         Mix_CloseAudio();

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include <typeinfo>
 
@@ -22,6 +23,7 @@ void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
+    if (on) owner_->scene()->NoteStartsPending();
     if (on)
         OnEnable();
     else

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -79,6 +80,7 @@ void Transform::SetParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->transform.children_.push_back(owner_);
+    owner_->RefreshActiveInHierarchy();
     bool nowActive = owner_->activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(owner_, nowActive);
 }
@@ -96,16 +98,21 @@ GameObject::GameObject(Scene* scene, std::string n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->transform.parent())
-        if (!o->active_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* p = transform.parent();
+    const bool now = active_ && (!p || p->activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree below already agrees
+    activeInHierarchy_ = now;
+    if (now) scene_->NoteStartsPending();
+    for (GameObject* ch : transform.children())
+        ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
     if (on == active_) return;
     bool was = activeInHierarchy();
     active_ = on;
+    RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was != now && !destroyed_) PropagateActive(this, now);
 }
@@ -114,6 +121,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    scene_->NoteStartsPending();
     raw->Awake();
     if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy()) raw->OnEnable();
 }

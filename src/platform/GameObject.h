@@ -53,7 +53,8 @@ public:
 
     Scene* scene() const { return scene_; }
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on); // runs OnEnable/OnDisable of the components whose state changes
 
     // Adds a component; its Awake runs at once (Start runs before its first Update).
@@ -100,9 +101,13 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> c);
+    // Recomputes activeInHierarchy_ here and below after an activity or parent change.
+    void RefreshActiveInHierarchy();
     Scene* scene_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool survives_ = false;
     bool destroyed_ = false;
     std::shared_ptr<char> token_;

@@ -72,9 +72,12 @@ std::vector<GameObject*> Buttons(bool interactableOnly) {
     return out;
 }
 
+// The name is compared first: until-button asks every frame, and most objects are no match.
 GameObject* ButtonNamed(const std::string& name, bool interactableOnly) {
-    for (GameObject* o : Buttons(interactableOnly))
-        if (o->name == name) return o;
+    for (auto& o : Scene::Current().objects())
+        if (o->name == name && !o->isDestroyed() && o->activeInHierarchy())
+            if (auto* b = ButtonOf(o.get()); b && b->enabled() && (!interactableOnly || b->interactable()))
+                return o.get();
     return nullptr;
 }
 } // namespace

@@ -78,6 +78,9 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
 }
 
 void Scene::RunStarts() {
+    // Cleared before the scan: a Start that adds components asks for another one.
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (o->destroyed_ || !o->activeInHierarchy()) continue;
@@ -176,7 +179,10 @@ void Scene::DestroyMarkedNow() {
             }
             // A child added after the marking (and so not dying) becomes a root.
             for (GameObject* ch : o->transform.children_)
-                if (!ch->destroyed_) ch->transform.parent_ = nullptr;
+                if (!ch->destroyed_) {
+                    ch->transform.parent_ = nullptr;
+                    ch->RefreshActiveInHierarchy();
+                }
             o->token_.reset(); // handles turn null now, even before the memory goes
             for (auto& c : o->components_)
                 c->token_.reset();

@@ -48,6 +48,8 @@ public:
     void ClearForLoad(); // destroys all non-surviving objects now
     void ClearAll();     // destroys every object, survivors too (harness reset)
     void RunStarts();    // Start of components not yet started
+    // A component may now need its Start (added, enabled, or its object activated).
+    void NoteStartsPending() { startsPending_ = true; }
     void RunUpdate();
     void RunFixedUpdate();
     void RunLateUpdate();
@@ -64,6 +66,7 @@ private:
         double at;
     };
     std::vector<PendingDestroy> pending_;
+    bool startsPending_ = true;     // RunStarts has something to look for
     bool objectsMarked_ = false;    // some object waits for end-of-frame destruction
     bool componentsMarked_ = false; // some component does
     static void Mark(GameObject* obj);

@@ -1,4 +1,5 @@
 #include "shell/AudioManager.h"
+#include "shell/SoundNo.h"
 
 #include "art/sound/SoundClips.h"
 #include "core/state/GameMasterManager.h"
@@ -8,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace rw {
@@ -22,6 +24,9 @@ constexpr const char* kSeTable[] = {
     "water2",     "wind1",      "wind2",       "ice1",    "ice2",        "poison",     "talk",
 };
 constexpr const char* kBgmTable[] = {"stagebgm1", "stagebgm2", "townbgm", "bossbgm1", "bossbgm2", "bossbgm3"};
+
+static_assert(std::size(kSeTable) == SeNo::kCount && std::size(kBgmTable) == BgmNo::kCount,
+              "shell/SoundNo.h names every request number");
 
 constexpr float kMusicVolume = 0.7f;
 

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 
 namespace rw {
 
@@ -32,7 +33,7 @@ void TitleSceneManager::showQuitWindow() {
 void TitleSceneManager::OnStartButton() {
     if (isFade) return;
     isFade = true;
-    GameMasterManager::Instance()->RequestSE(12); // "lvup"
+    GameMasterManager::Instance()->RequestSE(SeNo::LvUp); // "lvup"
     FadeManager::Instance()->LoadScene("HomeScene", 0.5f);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/CameraScript.h"
 #include "shell/FadeManager.h"
 #include "shell/GameKeys.h"
+#include "shell/SoundNo.h"
 #include "town/TownMapData.h"
 #include "town/TownPlayer.h"
 #include "town/collection/CollectionWindow.h"
@@ -124,7 +125,7 @@ void HomeSceneManager::Start() {
     UpdateCollectionCount();
     loadTownMoveButtons();
 
-    Gm().RequestBGM(2);
+    Gm().RequestBGM(BgmNo::TownBgm);
     if (isOpening) StartOpeningEvent();
     ResumeRebuild();
 }
@@ -248,7 +249,7 @@ void HomeSceneManager::OnShowMenuWindow() {
     itemInfoShowType = 1;
     ChangeItemInfoButtons();
     Show(menuPanel, true);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 void HomeSceneManager::OnHideMenuWindow() {
@@ -257,7 +258,7 @@ void HomeSceneManager::OnHideMenuWindow() {
     HideItemInfoArea();
     HideInventorySelectCursor();
     Show(menuPanel, false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::ShowTab(MenuType type) {
@@ -275,7 +276,7 @@ void HomeSceneManager::ShowTab(MenuType type) {
     Show(statusMainWindow, type == MenuType::MenuStatus);
     Show(inventoryMainWindow, type == MenuType::MenuInventory);
     Show(helpMainWindow, type == MenuType::MenuHelp);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::OnShowStatusWindow() {
@@ -293,14 +294,14 @@ void HomeSceneManager::OnShowTownMoveWindow() {
     isShowWindow = true;
     Show(townMovePanel, true);
     WindowPop::Pop(townMoveWindowRect);
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
 }
 
 void HomeSceneManager::OnHideTownMoveWindow() {
     if (isSceneFade || !isShowWindow) return;
     isShowWindow = false;
     Show(townMovePanel, false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::OnTownMoveButton(int moveNo) {
@@ -308,7 +309,7 @@ void HomeSceneManager::OnTownMoveButton(int moveNo) {
     isSceneFade = true;
     Gm().townNo = moveNo + 1;
     if (isDataSave) SaveData::Save();
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
     FadeManager::Instance()->LoadScene("HomeScene", 0.5f);
 }
 
@@ -316,7 +317,7 @@ void HomeSceneManager::OnMapMoveButton() {
     if (isOpening || isSceneFade) return;
     isSceneFade = true;
     if (isDataSave) SaveData::Save();
-    Gm().RequestSE(1);
+    Gm().RequestSE(SeNo::Tap2);
     FadeManager::Instance()->LoadScene("MapScene", 0.5f);
 }
 
@@ -369,7 +370,7 @@ void HomeSceneManager::HideShopPanel(GameObject* panel) {
     if (isShowSubWindow) return;
     isShowWindow = isTalkAfter = false;
     panel->SetActive(false);
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 // A second-level window closes before its parent, which would otherwise leave the flag set.

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 
@@ -116,7 +117,7 @@ void HomeSceneManager::OnTalkButton() {
         if (talkLabel) talkLabel->SetText("");
         talkList.clear();
         LoadTalkText();
-        Gm().RequestSE(1);
+        Gm().RequestSE(SeNo::Tap2);
     } else if (isTalkNow) {
         if (talkPrinter) talkPrinter->FinishNow();
         isTalkNow = false;
@@ -144,7 +145,7 @@ void HomeSceneManager::CloseTalk() {
     isTalkNow = false;
     talkList.clear();
     HideTalk();
-    Gm().RequestSE(0);
+    Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::LoadTalkText() {
@@ -172,7 +173,7 @@ void HomeSceneManager::TalkEnd() {
 }
 
 void HomeSceneManager::TalkPrinted(const std::string&) {
-    Gm().RequestSE(34);
+    Gm().RequestSE(SeNo::Talk);
 }
 
 void HomeSceneManager::CheckTalkAfterEvent(int talkNo) {

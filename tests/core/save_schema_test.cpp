@@ -12,6 +12,16 @@ namespace {
 
 using SchemaTest = test::SaveDirTest;
 
+std::vector<ItemData> Inventory() {
+    return SaveData::GetList(SaveKeys::MyInventory, std::vector<ItemData>{});
+}
+std::vector<ItemData> ItemBox() {
+    return SaveData::GetList(SaveKeys::MyItemBox, std::vector<ItemData>{});
+}
+CollectionData Collection() {
+    return SaveData::GetClass(SaveKeys::MyCollection, CollectionData{});
+}
+
 TEST_F(SchemaTest, FreshStoreIsANewGame) {
     struct Case {
         SaveIntKey key;
@@ -27,9 +37,9 @@ TEST_F(SchemaTest, FreshStoreIsANewGame) {
     for (const auto& c : cases)
         EXPECT_EQ(SaveData::GetInt(c.key), c.value) << c.key.name;
     EXPECT_FALSE(SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{}).hasQuest());
-    EXPECT_TRUE(InventoryRules::GetInventory().empty());
-    EXPECT_TRUE(InventoryRules::GetItemBox().empty());
-    EXPECT_EQ(CollectionRules::Get(), CollectionData{});
+    EXPECT_TRUE(Inventory().empty());
+    EXPECT_TRUE(ItemBox().empty());
+    EXPECT_EQ(Collection(), CollectionData{});
     EXPECT_TRUE(SaveData::Keys().empty()); // reading never writes
 }
 
@@ -42,15 +52,15 @@ TEST_F(SchemaTest, RecordsRoundTripThroughTheFile) {
     SaveData::SetClass(SaveKeys::QuestDataKey, QuestData{5, 4, 3});
     ASSERT_TRUE(SaveData::Save());
     SaveData::ResetInstance();
-    EXPECT_EQ(InventoryRules::GetInventory(), (std::vector<ItemData>{sword, ring}));
-    EXPECT_EQ(InventoryRules::GetItemBox(), std::vector<ItemData>{ring});
-    EXPECT_EQ(CollectionRules::Get(), (CollectionData{{3, 1, 70}, {12, 80}}));
+    EXPECT_EQ(Inventory(), (std::vector<ItemData>{sword, ring}));
+    EXPECT_EQ(ItemBox(), std::vector<ItemData>{ring});
+    EXPECT_EQ(Collection(), (CollectionData{{3, 1, 70}, {12, 80}}));
     EXPECT_EQ(SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{}), (QuestData{5, 4, 3}));
 }
 
 TEST_F(SchemaTest, MissingMembersKeepInitialValuesAndUnknownOnesAreIgnored) {
     SaveData::SetString(SaveKeys::MyInventory, R"({"target":[{"itemId":5,"future":true},{}]})");
-    auto items = InventoryRules::GetInventory();
+    auto items = Inventory();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], (ItemData{5, 1, 1, 9, 0, 0, 0, 0, 0}));
     EXPECT_EQ(items[1], ItemData{});
@@ -58,10 +68,10 @@ TEST_F(SchemaTest, MissingMembersKeepInitialValuesAndUnknownOnesAreIgnored) {
     SaveData::SetString(SaveKeys::QuestDataKey, R"({"questNo":3})");
     EXPECT_EQ(SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{}), (QuestData{3, 2, 1}));
     SaveData::SetString(SaveKeys::MyCollection, R"({"itemList":[4]})");
-    EXPECT_EQ(CollectionRules::Get(), (CollectionData{{}, {4}}));
+    EXPECT_EQ(Collection(), (CollectionData{{}, {4}}));
     // A list wrapper without its member is an empty list.
     SaveData::SetString(SaveKeys::MyItemBox, "{}");
-    EXPECT_TRUE(InventoryRules::GetItemBox().empty());
+    EXPECT_TRUE(ItemBox().empty());
     // A member of the wrong type keeps its initial value.
     SaveData::SetString(SaveKeys::QuestDataKey, R"({"questNo":"2","questWave":5.0,"questBossNo":[1]})");
     EXPECT_EQ(SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{}), (QuestData{0, 5, 1}));
@@ -108,14 +118,15 @@ TEST_F(SchemaTest, ItemsOfOtherTypesDrawNoOptions) {
 }
 
 TEST_F(SchemaTest, DroppedItemsAppendUntilTheInventoryIsFull) {
+    std::vector<ItemData> items;
     for (int i = 1; i <= SaveKeys::kInventoryCapacity; ++i)
-        ASSERT_TRUE(InventoryRules::AddDroppedItem(i, 1, 4));
-    auto items = InventoryRules::GetInventory();
+        ASSERT_TRUE(InventoryRules::AddDroppedItem(items, SaveKeys::kInventoryCapacity, i, 1, 4));
     ASSERT_EQ(items.size(), 32u);
     EXPECT_EQ(items.front().itemId, 1);
     EXPECT_EQ(items.back().itemId, 32);
-    EXPECT_FALSE(InventoryRules::AddDroppedItem(33, 1, 4));
-    EXPECT_EQ(InventoryRules::GetInventory(), items);
+    const auto full = items;
+    EXPECT_FALSE(InventoryRules::AddDroppedItem(items, SaveKeys::kInventoryCapacity, 33, 1, 4));
+    EXPECT_EQ(items, full);
 }
 
 TEST_F(SchemaTest, EquippingMovesOnlyThatSlot) {
@@ -128,36 +139,25 @@ TEST_F(SchemaTest, EquippingMovesOnlyThatSlot) {
     ASSERT_TRUE(InventoryRules::Equip(items, 2, 1));
     ASSERT_TRUE(InventoryRules::Equip(items, 4, 3));
     std::vector<int> slots;
-    for (const auto& it : InventoryRules::GetInventory())
+    for (const auto& it : items)
         slots.push_back(it.equipNo);
     EXPECT_EQ(slots, (std::vector<int>{9, 2, 1, 9, 3}));
     EXPECT_FALSE(InventoryRules::Equip(items, 5, 1));
 }
 
 TEST_F(SchemaTest, CollectionRecordsEachNumberOnceInOrder) {
-    EXPECT_TRUE(CollectionRules::Record(7, 0));
-    EXPECT_FALSE(CollectionRules::Record(7, 0)); // same enemy again: nothing changes
-    EXPECT_TRUE(CollectionRules::Record(7, 12)); // a new item alone is recorded
-    EXPECT_TRUE(CollectionRules::Record(3, 12));
-    EXPECT_FALSE(CollectionRules::Record(3, 12));
-    EXPECT_EQ(CollectionRules::Get(), (CollectionData{{7, 3}, {12}}));
-}
-
-TEST_F(SchemaTest, CollectionIsSetOnlyWhenItChanged) {
-    CollectionData book{{1}, {}};
-    SaveData::SetString(SaveKeys::MyCollection, R"({"monsterList":[1],"itemList":[],"x":1})");
-    EXPECT_FALSE(CollectionRules::Record(1, 0));
-    // Untouched text proves no set happened.
-    EXPECT_EQ(SaveData::GetString(SaveKeys::MyCollection, ""), R"({"monsterList":[1],"itemList":[],"x":1})");
-    EXPECT_TRUE(CollectionRules::Record(book, 2, 5));
-    EXPECT_EQ(book, (CollectionData{{1, 2}, {5}}));
+    CollectionData book;
+    EXPECT_TRUE(CollectionRules::Record(book, 7, 0));
+    EXPECT_FALSE(CollectionRules::Record(book, 7, 0)); // same enemy again: nothing changes
+    EXPECT_TRUE(CollectionRules::Record(book, 7, 12)); // a new item alone is recorded
+    EXPECT_TRUE(CollectionRules::Record(book, 3, 12));
+    EXPECT_FALSE(CollectionRules::Record(book, 3, 12));
+    EXPECT_EQ(book, (CollectionData{{7, 3}, {12}}));
 }
 
 TEST_F(SchemaTest, CoinsAreCappedAndNeverNegative) {
-    SaveData::SetInt(SaveKeys::MyCoin, 49800);
-    EXPECT_EQ(CoinRules::Gain(600), 50000);
-    EXPECT_EQ(SaveData::GetInt(SaveKeys::MyCoin), 50000);
-    EXPECT_EQ(CoinRules::Spend(50001), 0);
+    EXPECT_EQ(CoinRules::AfterGain(49800, 600), 50000);
+    EXPECT_EQ(CoinRules::AfterSpend(50000, 50001), 0);
     EXPECT_EQ(CoinRules::AfterGain(2147483000, 2147483000), 50000); // no overflow
     EXPECT_EQ(CoinRules::AfterSpend(100, 30), 70);
 }

@@ -105,6 +105,17 @@ TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
     EXPECT_EQ(book.itemList, std::vector<int>{1});
 }
 
+// The book is written to the store only when a defeat adds to it.
+TEST_F(RewardsTest, TheBookIsStoredOnlyWhenItChanged) {
+    const char* stored = R"({"monsterList":[1],"itemList":[],"x":1})";
+    SaveData::SetString("MYCOLLECTION", stored);
+    Enter(1);
+    stage()->CheckCollection(1, 0);
+    EXPECT_EQ(SaveData::GetString("MYCOLLECTION", ""), stored); // untouched text: no set happened
+    stage()->CheckCollection(2, 5);
+    EXPECT_EQ(SaveData::GetClass("MYCOLLECTION", CollectionData{}), (CollectionData{{1, 2}, {5}}));
+}
+
 struct ClearCase {
     int stageNo;
     bool firstTime;

@@ -66,9 +66,11 @@ TEST_P(ShotsTest, MidBattle) {
 // The stage-20 boss fight with its gauge and a named attack, and an area's first frame.
 TEST_P(ShotsTest, BossFightAndAreaStart) {
     EnterStage(20);
+    harness->Wait(0.8f); // the curtain opens on a view already inside the area
     EXPECT_TRUE(harness->Shot(Out("stage20_area_start")));
     const int last = gm()->waveMax;
     EnterArea(last, last - 1, last);
+    harness->Wait(0.8f);
     EXPECT_TRUE(harness->Shot(Out("stage20_boss_area_start")));
     RemoveEnemies(true);
     Enemy* boss = nullptr;

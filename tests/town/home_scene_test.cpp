@@ -191,6 +191,7 @@ TEST_F(HomeSceneTest, OptionsDrawTheValueInForceAsChosenNotGrey) {
     for (const char* name : {"SoundOnButton", "NormalSpeedButton"}) {
         EXPECT_FALSE(Interactable(name)) << name;
         EXPECT_FALSE(DrawnGrey(ButtonNamed(name))) << name;
+        EXPECT_TRUE(ButtonNamed(name)->gameObject()->transform.Find("ChosenMark")->activeSelf()) << name;
     }
     Click("SoundOffButton");
     EXPECT_FALSE(DrawnGrey(ButtonNamed("SoundOffButton")));
@@ -202,7 +203,8 @@ TEST_F(HomeSceneTest, TheTravelWindowMarksThisTownAndChoosingItDoesNothing) {
     HomeSceneManager& m = EnterTown(4);
     Click("ShowTownMoveWindow");
     auto chosen = [&](const char* name) {
-        return Drawn(ButtonNamed(name), ui::Skin::Current().buttonPressed);
+        GameObject* mark = ButtonNamed(name)->gameObject()->transform.Find("ChosenMark");
+        return mark && mark->activeSelf() && !DrawnGrey(ButtonNamed(name));
     };
     EXPECT_TRUE(chosen("TownMoveButton1"));
     EXPECT_FALSE(chosen("TownMoveButton2"));

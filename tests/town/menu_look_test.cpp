@@ -89,6 +89,21 @@ TEST_P(MenuLookTest, DISABLED_WritesShots) {
     Click("ItemInfoReturnButton");
     ASSERT_TRUE(h->Wait(0.1f));
     ASSERT_TRUE(h->Shot(p + "itembox-return.png"));
+    Click("ItemInfoModalNoButton");
+    Click("ItemBoxCloseButton");
+    Click("OptionMenuButton");
+    ASSERT_TRUE(h->Wait(0.4f));
+    ASSERT_TRUE(h->Shot(p + "options.png"));
+    Click("OptionMenuCloseButton");
+    Click("ShowTownMoveWindow");
+    ASSERT_TRUE(h->Wait(0.5f));
+    ASSERT_TRUE(h->Shot(p + "travel.png"));
+    // The world map of a new game: one stage open, one point.
+    SaveData::SetInt(SaveKeys::StageMaxNo, 1);
+    SaveData::SetInt(SaveKeys::LastStageNo, 1);
+    Enter("MapScene");
+    ASSERT_TRUE(h->Wait(0.5f));
+    ASSERT_TRUE(h->Shot(p + "map-new-game.png"));
     Device::SetLanguageOverride("en");
 }
 

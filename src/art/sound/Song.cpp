@@ -312,6 +312,21 @@ void Song::SetEcho(Inst inst, float delayBeats, float feedback, float mix) {
     g.echoMix = mix;
 }
 
+uint64_t Song::Fingerprint() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(v); ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(bpm_), mix(bars_), mix(beatsPerBar_), mix(seed_), mix(drumGain_);
+    for (const Event& e : events_)
+        mix(e.drum), mix(e.kind), mix(e.start), mix(e.length), mix(e.freq), mix(e.velocity);
+    for (const Group& g : groups_)
+        mix(g.gain), mix(g.echoBeats), mix(g.echoFeedback), mix(g.echoMix);
+    return h;
+}
+
 std::vector<int16_t> Song::Render() {
     int loop = Samples(Seconds(lengthBeats()));
     Buffer master(loop);

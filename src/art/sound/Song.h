@@ -36,6 +36,8 @@ public:
 
     // Whole loop as 16-bit PCM.
     std::vector<int16_t> Render();
+    // Changes with every note, hit and setting of the piece (rendered clips are cached by it).
+    uint64_t Fingerprint() const;
 
     // Bars of tracker lines whose step count did not match; a composing mistake shifts
     // every later note, so the tests require this to stay 0.

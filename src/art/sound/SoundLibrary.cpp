@@ -51,6 +51,14 @@ std::vector<int16_t> SoundLibrary::RenderMusic(const std::string& name) {
     return c ? c().Render() : std::vector<int16_t>{};
 }
 
+uint64_t SoundLibrary::Fingerprint(const std::string& name) {
+    uint64_t h = 1469598103934665603ull ^ kSynthVersion;
+    for (char c : name)
+        h = (h ^ uint8_t(c)) * 1099511628211ull;
+    if (Composer c = FindComposer(name)) h = (h ^ c().Fingerprint()) * 1099511628211ull;
+    return h;
+}
+
 double SoundLibrary::MusicSeconds(const std::string& name) {
     Composer c = FindComposer(name);
     if (!c) return 0.0;

@@ -17,6 +17,11 @@ public:
     static std::vector<int16_t> RenderMusic(const std::string& name);
     // Loop length of a track without rendering it (0 for an unknown name).
     static double MusicSeconds(const std::string& name);
+    // Identifies what RenderEffect / RenderMusic give for a name, without rendering: the
+    // synthesiser's version, the name and, for music, the score. Bump kSynthVersion with every
+    // change to how clips sound, so that cached clips are made afresh.
+    static uint64_t Fingerprint(const std::string& name);
+    static constexpr uint64_t kSynthVersion = 1;
 };
 
 } // namespace rw::sound

@@ -16,16 +16,4 @@ int CoinRules::AfterSpend(int owned, int cost) {
     return static_cast<int>(std::max<long long>(rest, 0));
 }
 
-int CoinRules::Gain(int coins) {
-    int now = AfterGain(SaveData::GetInt(SaveKeys::MyCoin), coins);
-    SaveData::SetInt(SaveKeys::MyCoin, now);
-    return now;
-}
-
-int CoinRules::Spend(int coins) {
-    int now = AfterSpend(SaveData::GetInt(SaveKeys::MyCoin), coins);
-    SaveData::SetInt(SaveKeys::MyCoin, now);
-    return now;
-}
-
 } // namespace rw

@@ -1,7 +1,5 @@
 #include "core/rules/CollectionRules.h"
 
-#include "core/save/SaveKeys.h"
-
 namespace rw {
 
 bool CollectionRules::Record(CollectionData& book, int enemyNo, int itemNo) {
@@ -15,17 +13,6 @@ bool CollectionRules::Record(CollectionData& book, int enemyNo, int itemNo) {
         changed = true;
     }
     return changed;
-}
-
-bool CollectionRules::Record(int enemyNo, int itemNo) {
-    CollectionData book = Get();
-    if (!Record(book, enemyNo, itemNo)) return false;
-    SaveData::SetClass(SaveKeys::MyCollection, book);
-    return true;
-}
-
-CollectionData CollectionRules::Get() {
-    return SaveData::GetClass(SaveKeys::MyCollection, CollectionData{});
 }
 
 } // namespace rw

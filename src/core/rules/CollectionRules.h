@@ -3,15 +3,12 @@
 
 namespace rw {
 
-// The collection book in the save store.
+// The collection book ("MYCOLLECTION").
 class CollectionRules {
 public:
-    // After a defeated enemy: its number and the dropped item's (0 = none) are added if new;
-    // "MYCOLLECTION" is set only when something was added. Returns whether it changed.
-    static bool Record(int enemyNo, int itemNo);
-    // Pure form of the same on a record.
+    // After a defeated enemy: its number and the dropped item's (0 = none) are added to the
+    // book if new. Returns whether it changed (the caller stores the book only then).
     static bool Record(CollectionData& book, int enemyNo, int itemNo);
-    static CollectionData Get();
 };
 
 } // namespace rw

@@ -1,8 +1,6 @@
 #include "core/rules/InventoryRules.h"
 
 #include "core/rules/OptionLottery.h"
-#include "core/save/SaveData.h"
-#include "core/save/SaveKeys.h"
 
 namespace rw {
 
@@ -31,11 +29,10 @@ ItemData InventoryRules::CreateItem(int itemId, int rareLv, int itemType) {
     return item;
 }
 
-bool InventoryRules::AddDroppedItem(int itemId, int rareLv, int itemType) {
-    auto list = GetInventory();
-    if (list.size() >= static_cast<size_t>(SaveKeys::kInventoryCapacity)) return false;
+bool InventoryRules::AddDroppedItem(std::vector<ItemData>& list, int capacity, int itemId, int rareLv,
+                                    int itemType) {
+    if (list.size() >= static_cast<size_t>(capacity)) return false;
     list.push_back(CreateItem(itemId, rareLv, itemType));
-    SaveData::SetList(SaveKeys::MyInventory, list);
     return true;
 }
 
@@ -47,16 +44,7 @@ bool InventoryRules::Equip(std::vector<ItemData>& list, size_t index, int slot) 
             break;
         }
     list[index].equipNo = slot;
-    SaveData::SetList(SaveKeys::MyInventory, list);
     return true;
-}
-
-std::vector<ItemData> InventoryRules::GetInventory() {
-    return SaveData::GetList<ItemData>(SaveKeys::MyInventory, {});
-}
-
-std::vector<ItemData> InventoryRules::GetItemBox() {
-    return SaveData::GetList<ItemData>(SaveKeys::MyItemBox, {});
 }
 
 } // namespace rw

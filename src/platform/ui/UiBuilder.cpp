@@ -207,11 +207,23 @@ void SetTabOn(Button* tab, bool on, bool pressable) {
 void SetChosen(Button* choice, bool chosen, bool pressable) {
     if (!choice) return;
     const Skin& skin = Skin::Current();
-    const bool drawn = chosen && !pressable;
-    choice->normalSprite = chosen && pressable ? skin.buttonPressed : skin.button;
-    choice->disabledSprite = drawn ? skin.buttonPressed : skin.buttonDisabled;
-    choice->disabledTint = drawn ? choice->pressedTint : Button::kDisabledTint;
-    choice->disabledLabelTint = drawn ? Color::White() : Button::kDisabledLabelTint;
+    // Full strength and a bright bar under the label; the grey of a disabled button would
+    // read as the opposite.
+    choice->normalSprite = skin.button;
+    choice->disabledSprite = chosen ? skin.button : skin.buttonDisabled;
+    choice->disabledTint = chosen ? Color::White() : Button::kDisabledTint;
+    choice->disabledLabelTint = chosen ? Color::White() : Button::kDisabledLabelTint;
+    GameObject* mark = choice->gameObject()->transform.Find("ChosenMark");
+    if (!mark && chosen)
+        mark = MakeImage(choice->gameObject(), "ChosenMark", Place{{0, 7}, {0, 6}, Anchor::Bottom},
+                         skin.white, Color::Rgba8(255, 255, 240))
+                   ->gameObject();
+    if (mark) {
+        auto* rt = mark->GetComponent<RectTransform>();
+        rt->sizeDelta.x = choice->gameObject()->GetComponent<RectTransform>()->sizeDelta.x * 0.6f;
+        mark->GetComponent<Image>()->raycastTarget = false;
+        mark->SetActive(chosen);
+    }
     choice->SetInteractable(!chosen || pressable);
     choice->RefreshLook(true);
 }

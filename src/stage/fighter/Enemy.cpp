@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/TweenSequence.h"
 #include "platform/Tweens.h"
+#include "shell/SoundNo.h"
 #include "stage/StageKeys.h"
 #include "stage/effects/CoinEffect.h"
 #include "stage/effects/DropItemEffect.h"
@@ -184,7 +185,7 @@ void Enemy::CheckDefeat() {
     if (GameObject* smoke = Resources::Instantiate("SmokeEffect"))
         smoke->transform.SetPosition(transform().position());
     auto* gm = GameMasterManager::Instance();
-    gm->RequestSE(23);
+    gm->RequestSE(SeNo::Finish);
     int itemNo = -1, coins = 0;
     if (Random::Range(0, 9) < 4 || bossFlg) {
         int i = WeightedLottery::GetLotteryNo(dropItemWeightTable);

@@ -3,6 +3,7 @@
 #include "core/rules/HeroStatus.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -29,7 +30,7 @@ std::string StageSceneManager::AreaMapPath() {
         return "StageMap/Stage" + std::to_string(gm->stageNo) + "_" + std::to_string(gm->stageSubNo);
     }
     if (gm->stageMode == 1) {
-        QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+        QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
         if (!q.hasQuest()) return "";
         if (gm->stageSubNo != 1 && gm->waveCount >= q.questWave - 1)
             return "StageMap/Quest" + std::to_string(q.questNo) + "_End" + std::to_string(q.questBossNo);
@@ -63,11 +64,11 @@ void StageSceneManager::LoadStage() {
     if (gm->stageMode == 0) {
         if (gm->stageSubNo == 1) {
             gm->waveMax = stageWaveMax;
-            if (SaveData::GetInt("STAGEMAXNO", 1) - 1 >= gm->stageNo && mapBackButton)
+            if (SaveData::GetInt(SaveKeys::StageMaxNo) - 1 >= gm->stageNo && mapBackButton)
                 mapBackButton->SetActive(true);
         }
     } else {
-        QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+        QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
         stageWaveMax = q.questWave;
     }
 }
@@ -122,30 +123,30 @@ void StageSceneManager::PlayStageBGM() {
 }
 
 void StageSceneManager::PlayQuestBGM() {
-    QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+    QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
     int no = QuestBgmNo(q.questNo);
     if (no >= 0) GameMasterManager::Instance()->RequestBGM(no);
 }
 
 void StageSceneManager::LoadSceneUseData() {
-    speedSetting = SaveData::GetInt("SPEED", 0);
+    speedSetting = SaveData::GetInt(SaveKeys::Speed);
     if (stagePlayer) stagePlayer->SetSpeedSetting(speedSetting);
-    coinValue = SaveData::GetInt("MYCOIN", 0);
-    playerLv = SaveData::GetInt("PLAYERLV", 1);
-    statusUp = StatusAllocation::Begin(SaveData::GetInt("STATUSPOINT", 0));
+    coinValue = SaveData::GetInt(SaveKeys::MyCoin);
+    playerLv = SaveData::GetInt(SaveKeys::PlayerLv);
+    statusUp = StatusAllocation::Begin(SaveData::GetInt(SaveKeys::StatusPoint));
     ShowLvUpPointValue();
-    statusStr = SaveData::GetInt("STATUSSTR", 5);
-    statusVit = SaveData::GetInt("STATUSVIT", 5);
-    statusAgi = SaveData::GetInt("STATUSAGI", 5);
-    statusInt = SaveData::GetInt("STATUSINT", 5);
-    playerExp = SaveData::GetInt("PLAYEREXP", 0);
-    recoveryItemCount1 = SaveData::GetInt("RECOVERYITEM1", 0);
-    recoveryItemCount2 = SaveData::GetInt("RECOVERYITEM2", 0);
+    statusStr = SaveData::GetInt(SaveKeys::StatusStr);
+    statusVit = SaveData::GetInt(SaveKeys::StatusVit);
+    statusAgi = SaveData::GetInt(SaveKeys::StatusAgi);
+    statusInt = SaveData::GetInt(SaveKeys::StatusInt);
+    playerExp = SaveData::GetInt(SaveKeys::PlayerExp);
+    recoveryItemCount1 = SaveData::GetInt(SaveKeys::RecoveryItem1);
+    recoveryItemCount2 = SaveData::GetInt(SaveKeys::RecoveryItem2);
     if (itemUseNumText1) itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
     if (itemUseNumText2) itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
-    inventoryList = SaveData::GetList("MYINVENTORY", std::vector<ItemData>{});
+    inventoryList = SaveData::GetList(SaveKeys::MyInventory, std::vector<ItemData>{});
     hasInventory = true;
-    collectionListData = SaveData::GetClass("MYCOLLECTION", CollectionData{});
+    collectionListData = SaveData::GetClass(SaveKeys::MyCollection, CollectionData{});
     hasCollection = true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/rules/CoinRules.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 #include "stage/effects/StateIcon.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
@@ -42,7 +44,7 @@ void StageSceneManager::CheckPlayerLose() {
     ResetSkillCoolTime();
     p->StartDownAnim();
     if (auto* audio = AudioManager::Instance()) audio->StopBGM();
-    GameMasterManager::Instance()->RequestSE(6);
+    GameMasterManager::Instance()->RequestSE(SeNo::GameOver);
     Invoke("ShowGameOver", 1.5f);
 }
 
@@ -58,7 +60,7 @@ void StageSceneManager::LeaveStage(const char* sceneName) {
     if (isFade) return;
     isFade = true;
     if (auto* fader = FadeManager::Instance()) fader->LoadScene(sceneName, 0.5f);
-    GameMasterManager::Instance()->RequestSE(1);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap2);
 }
 
 void StageSceneManager::OnGameOverTownReturn() {
@@ -82,22 +84,22 @@ void StageSceneManager::CheckStageClear() {
     auto* gm = GameMasterManager::Instance();
     if (gm->stageMode == 0) {
         int n = gm->stageNo + 1;
-        if (n > SaveData::GetInt("STAGEMAXNO", 1)) SaveData::SetInt("STAGEMAXNO", n);
+        if (n > SaveData::GetInt(SaveKeys::StageMaxNo)) SaveData::SetInt(SaveKeys::StageMaxNo, n);
         int t = gm->GetOpenTownLv();
-        if (t != 0 && t > SaveData::GetInt("TOWNLV", 1)) {
-            SaveData::SetInt("TOWNLV", t);
+        if (t != 0 && t > SaveData::GetInt(SaveKeys::TownLv)) {
+            SaveData::SetInt(SaveKeys::TownLv, t);
             isPopUpTownLv = true;
         }
         int r = gm->GetOpenRumorLv();
-        if (r != 0 && r > SaveData::GetInt("RUMORLV", 1)) {
-            SaveData::SetInt("RUMORLV", r);
+        if (r != 0 && r > SaveData::GetInt(SaveKeys::RumorLv)) {
+            SaveData::SetInt(SaveKeys::RumorLv, r);
             isPopUpRumorLv = true;
             isPopUpLastStage = gm->GetLastStage();
         }
     } else if (gm->stageMode == 1) {
-        QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+        QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
         q.questNo = 0;
-        SaveData::SetClass("QUESTDATA", q);
+        SaveData::SetClass(SaveKeys::QuestDataKey, q);
     }
     SaveData::Save();
 }
@@ -150,7 +152,7 @@ void StageSceneManager::StageTalkEnd() {
 }
 
 void StageSceneManager::StageTalkPrinted() {
-    GameMasterManager::Instance()->RequestSE(34);
+    GameMasterManager::Instance()->RequestSE(SeNo::Talk);
 }
 
 void StageSceneManager::StageNextTalk() {
@@ -171,7 +173,7 @@ void StageSceneManager::StageNextTalk() {
 void StageSceneManager::ShowGameClear() {
     auto* gm = GameMasterManager::Instance();
     if (auto* audio = AudioManager::Instance()) audio->StopBGM();
-    gm->RequestSE(5);
+    gm->RequestSE(SeNo::GameResult);
     ReadyInterAd();
     std::string total = std::to_string(gm->waveTotalCoin);
     if (gameClearPanel) gameClearPanel->SetActive(true);
@@ -216,7 +218,7 @@ void StageSceneManager::GameClearPhase3() {
 void StageSceneManager::GameClearPhase4() {
     if (isPopUpTownLv || isPopUpRumorLv || isPopUpLastStage) {
         if (popUpWindow) popUpWindow->SetActive(true);
-        GameMasterManager::Instance()->RequestSE(12);
+        GameMasterManager::Instance()->RequestSE(SeNo::LvUp);
     }
     ReadyMovieAd2();
     if (clearOkButton) clearOkButton->SetActive(true);
@@ -239,7 +241,7 @@ void StageSceneManager::ReadyInterAd() {
 void StageSceneManager::OfferMovieAd(GameObject* contents, ui::Text* coinText) {
     auto* movie = MovieAdManager::Instance();
     if (!movie || !movie->CanPlay()) return;
-    int coins = GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt("STAGEMAXNO", 1));
+    int coins = GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt(SaveKeys::StageMaxNo));
     if (coinText) coinText->SetText("+" + std::to_string(coins));
     if (contents) contents->SetActive(true);
 }
@@ -280,9 +282,9 @@ void StageSceneManager::OnMovieAdButton2() {
 }
 
 void StageSceneManager::OnWatchFinished() {
-    int coins = GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt("STAGEMAXNO", 1));
+    int coins = GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt(SaveKeys::StageMaxNo));
     coinValue = CoinRules::AfterGain(coinValue, coins);
-    SaveData::SetInt("MYCOIN", coinValue);
+    SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     SaveData::Save();
     if (movieAdContents1) movieAdContents1->SetActive(false);
     if (movieAdContents2) movieAdContents2->SetActive(false);
@@ -302,7 +304,7 @@ void StageSceneManager::StageModalNoButton() {
     isQuitWindow = false;
     Time::timeScale = 1.f;
     if (quitPanel) quitPanel->SetActive(false);
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StageSceneManager::StageModalYesButton() {
@@ -310,7 +312,7 @@ void StageSceneManager::StageModalYesButton() {
     isFade = true;
     Time::timeScale = 1.f;
     if (auto* fader = FadeManager::Instance()) fader->LoadScene("MapScene", 0.5f);
-    GameMasterManager::Instance()->RequestSE(1);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap2);
 }
 
 } // namespace rw

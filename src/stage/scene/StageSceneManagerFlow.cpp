@@ -2,6 +2,7 @@
 #include "core/master/MasterData.h"
 #include "core/save/QuestData.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -67,7 +68,7 @@ void StageSceneManager::ShowStageLogo() {
             stageLogoText->gameObject()->transform.localScale = {0.6f, 0.6f};
             tween::Scale(stageLogoText->gameObject(), {1.f, 1.f}, 0.9f);
         } else {
-            QuestData q = SaveData::GetClass("QUESTDATA", QuestData{});
+            QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
             stageLogoText->SetText(gm->GetQuestMapName(q.questNo));
             stageLogoText->color.a = 0.f;
             tween::Fade(stageLogoText, 1.f, 1.2f);

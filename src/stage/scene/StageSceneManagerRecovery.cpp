@@ -2,9 +2,11 @@
 #include "core/master/MasterData.h"
 #include "core/rules/BattleMasterData.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "shell/SoundNo.h"
 #include "stage/effects/FloatingTextPlacer.h"
 #include "stage/effects/ObjectPool.h"
 #include "stage/effects/RecoveryEffect.h"
@@ -22,18 +24,18 @@ void StageSceneManager::OnUseRecoveryItem(int useNo) {
     if (useNo == 0) {
         if (playerHp >= playerMaxHp || recoveryItemCount1 <= 0) return;
         recoveryItemCount1 = std::max(0, recoveryItemCount1 - 1);
-        SaveData::SetInt("RECOVERYITEM1", recoveryItemCount1);
+        SaveData::SetInt(SaveKeys::RecoveryItem1, recoveryItemCount1);
         if (itemUseNumText1) itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
     } else if (useNo == 1) {
         if (playerSp >= playerMaxSp || recoveryItemCount2 <= 0) return;
         recoveryItemCount2 = std::max(0, recoveryItemCount2 - 1);
-        SaveData::SetInt("RECOVERYITEM2", recoveryItemCount2);
+        SaveData::SetInt(SaveKeys::RecoveryItem2, recoveryItemCount2);
         if (itemUseNumText2) itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
     } else {
         return;
     }
     EffectAndUseRecoveryItem(useNo);
-    GameMasterManager::Instance()->RequestSE(10);
+    GameMasterManager::Instance()->RequestSE(SeNo::ItemUse);
 }
 
 void StageSceneManager::SpawnRecoveryEffect(bool itemEffect, int number) {
@@ -79,7 +81,7 @@ void StageSceneManager::EffectAndUseRecoveryItem(int useNo) {
 
 void StageSceneManager::ItemBoxRecoveryEffect(int recoveryNo) {
     EffectAndUseRecoveryItem(recoveryNo == 1 ? 1 : 0);
-    GameMasterManager::Instance()->RequestSE(11);
+    GameMasterManager::Instance()->RequestSE(SeNo::Recovery);
 }
 
 void StageSceneManager::ShowRecoveryEffectAndUse(int recoveryNo, int recoveryType) {
@@ -92,7 +94,7 @@ void StageSceneManager::ShowRecoveryEffectAndUse(int recoveryNo, int recoveryTyp
         UpdatePlayerHp();
         SpawnRecoveryText(amount, false);
     }
-    GameMasterManager::Instance()->RequestSE(11);
+    GameMasterManager::Instance()->RequestSE(SeNo::Recovery);
 }
 
 void StageSceneManager::BattlePlayerDamage(int damage, int attackElement, int accuracy, bool isCritical,

@@ -6,6 +6,7 @@
 #include "core/rules/InventoryRules.h"
 #include "core/rules/ItemRarity.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/SoundNo.h"
 #include "stage/effects/ExpAndCoinText.h"
 #include "stage/effects/FloatingTextPlacer.h"
 #include "stage/effects/ObjectPool.h"
@@ -58,9 +60,9 @@ void StageSceneManager::BattleEndNotification() {
 
 void StageSceneManager::ShowDropCoinWindow(int value) {
     auto* gm = GameMasterManager::Instance();
-    gm->RequestSE(7);
+    gm->RequestSE(SeNo::CoinGet);
     coinValue = CoinRules::AfterGain(coinValue, value);
-    SaveData::SetInt("MYCOIN", coinValue);
+    SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     gm->CalWaveTotalCoin(value);
     if (dropCoinText) dropCoinText->SetText(std::to_string(coinValue));
     PlayDropWindow(this, dropCoinRect, dropCoinGroup, initDropCoinPosition, 0.5f, true);
@@ -74,12 +76,12 @@ void StageSceneManager::ShowDropItemWindow(int itemNo) {
     auto* gm = GameMasterManager::Instance();
     std::string text;
     const ItemRow* row = MasterData::Item(itemNo);
-    if (int(inventoryList.size()) < inventoryMaxNum && row) {
+    if (row &&
+        InventoryRules::AddDroppedItem(inventoryList, inventoryMaxNum, itemNo, row->RareLv, row->Type)) {
         text = GetDropItemNameColor(row->RareLv) + gm->GetLocalizeName(row->ItemName) + "</color>";
-        inventoryList.push_back(InventoryRules::CreateItem(itemNo, row->RareLv, row->Type));
-        SaveData::SetList("MYINVENTORY", inventoryList);
+        SaveData::SetList(SaveKeys::MyInventory, inventoryList);
         gm->CalWaveTotalItem(row->RareLv);
-        gm->RequestSE(row->RareLv >= 5 ? 9 : 8);
+        gm->RequestSE(row->RareLv >= 5 ? SeNo::RareItemGet : SeNo::ItemGet);
     } else {
         text = gm->GetLocalizeText("Word017");
     }
@@ -98,7 +100,7 @@ void StageSceneManager::HideDropItemWindow() {
 void StageSceneManager::CheckCollection(int checkEnemyNo, int checkItemNo) {
     if (!hasCollection) return;
     if (CollectionRules::Record(collectionListData, checkEnemyNo, checkItemNo))
-        SaveData::SetClass("MYCOLLECTION", collectionListData);
+        SaveData::SetClass(SaveKeys::MyCollection, collectionListData);
 }
 
 void StageSceneManager::ShowExpAndCoinTexts(float offsetY, Vec2 enemyPosition, int exp, int coin) {
@@ -133,7 +135,7 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
             }
         }
         if (gained == 0) {
-            SaveData::SetInt("PLAYEREXP", playerExp);
+            SaveData::SetInt(SaveKeys::PlayerExp, playerExp);
         } else {
             playerLv = l0 + gained;
             checkBattleEndNo = 2;
@@ -142,9 +144,9 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
             if (lvupInfoText)
                 lvupInfoText->SetText(gm->GetLocalizeText("Word022") + "\n" + std::to_string(playerLv - 1) +
                                       " -> " + std::to_string(playerLv));
-            SaveData::SetInt("PLAYERLV", playerLv);
-            SaveData::SetInt("PLAYEREXP", playerExp);
-            SaveData::SetInt("STATUSPOINT", statusUp.basePoint);
+            SaveData::SetInt(SaveKeys::PlayerLv, playerLv);
+            SaveData::SetInt(SaveKeys::PlayerExp, playerExp);
+            SaveData::SetInt(SaveKeys::StatusPoint, statusUp.basePoint);
             UpdatePlayerStatus();
             UpdatePlayerLv();
             UpdatePlayerHp();
@@ -155,7 +157,7 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
                 lvUpEffect->SetActive(true);
                 if (lvUpEffectAnimator) lvUpEffectAnimator->Play("Show");
             }
-            gm->RequestSE(12);
+            gm->RequestSE(SeNo::LvUp);
         }
     }
     if (checkBattleEndNo != 2 && clearFlg) {
@@ -207,28 +209,28 @@ void StageSceneManager::ShowLvUpWindow() {
 
 void StageSceneManager::OnLvUpIncrease(int buttonNo) {
     if (statusUp.Increase(buttonNo, lvUpOnePointValue)) RefreshLvUpWindowTexts();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StageSceneManager::OnLvUpDecrease(int buttonNo) {
     if (statusUp.Decrease(buttonNo, lvUpOnePointValue)) RefreshLvUpWindowTexts();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StageSceneManager::OnLvUpDoneButton() {
     if (lvUpPanel) lvUpPanel->SetActive(false);
     statusUp.Confirm(statusStr, statusVit, statusAgi, statusInt);
     statusUp = StatusAllocation::Begin(statusUp.basePoint);
-    SaveData::SetInt("STATUSSTR", statusStr);
-    SaveData::SetInt("STATUSVIT", statusVit);
-    SaveData::SetInt("STATUSAGI", statusAgi);
-    SaveData::SetInt("STATUSINT", statusInt);
-    SaveData::SetInt("STATUSPOINT", statusUp.basePoint);
+    SaveData::SetInt(SaveKeys::StatusStr, statusStr);
+    SaveData::SetInt(SaveKeys::StatusVit, statusVit);
+    SaveData::SetInt(SaveKeys::StatusAgi, statusAgi);
+    SaveData::SetInt(SaveKeys::StatusInt, statusInt);
+    SaveData::SetInt(SaveKeys::StatusPoint, statusUp.basePoint);
     UpdatePlayerStatus();
     UpdatePlayerHp();
     UpdatePlayerSp();
     RefreshLvUpWindowTexts();
-    GameMasterManager::Instance()->RequestSE(2);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap3);
     if (isGameClear) {
         BeforeGameClear();
     } else {

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/collection/CollectionContents.h"
 #include "town/shop/TownWindowParts.h"
@@ -202,7 +203,7 @@ void CollectionWindow::OnCollectionCursor(int buttonNo) {
         UpdateCollectionMonster();
     else
         UpdateCollectionItem();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void CollectionWindow::ShowCount(size_t recorded, int total) {
@@ -227,7 +228,7 @@ void CollectionWindow::OnCollectionMonsterChange() {
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
     ShowCount(m.collectionListData.monsterList.size(), m.enemyMaxNo);
     ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void CollectionWindow::OnCollectionItemChange() {
@@ -240,12 +241,12 @@ void CollectionWindow::OnCollectionItemChange() {
     if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));
     ShowCount(m.collectionListData.itemList.size(), m.collectionMaxItemNo);
     ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void CollectionWindow::OnCollectionCloseButton() {
     HideCollectionWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void CollectionWindow::HideCollectionWindow() {

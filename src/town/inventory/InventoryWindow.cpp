@@ -1,5 +1,6 @@
 #include "town/inventory/InventoryWindow.h"
 
+#include "core/rules/InventoryRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/ItemContents.h"
 #include "town/iteminfo/ItemInfoArea.h"
@@ -132,7 +134,7 @@ void InventoryWindow::OnInventoryItemButton(int itemIndex) {
     m.inventorySelectIndex = itemIndex;
     ShowInventorySelectCursor(itemIndex);
     m.ShowItemInfoArea();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void InventoryWindow::ShowInventorySelectCursor(int index) {
@@ -150,7 +152,7 @@ void InventoryWindow::OnSortButton(int buttonNo) {
         SortItemRareLv();
     else
         return;
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void InventoryWindow::SortItemType() {
@@ -203,11 +205,8 @@ void InventoryWindow::ItemEquipDone(int typeNo) {
     ItemData* item = Selected();
     if (!item) return;
     auto& list = m.inventoryList;
-    auto current =
-        std::find_if(list.begin(), list.end(), [typeNo](const ItemData& i) { return i.equipNo == typeNo; });
     if (m.itemInfoArea) m.itemInfoArea->SetActionsInteractable(false, false);
-    if (current != list.end()) current->equipNo = ItemData::kUnequipped;
-    item->equipNo = typeNo;
+    InventoryRules::Equip(list, size_t(m.inventorySelectIndex), typeNo);
     SaveData::SetList(SaveKeys::MyInventory, list);
     m.isDataSave = true;
     UpdateEquip();

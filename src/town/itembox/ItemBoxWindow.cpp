@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/ItemContents.h"
 #include "town/shop/TownWindowParts.h"
@@ -63,7 +64,7 @@ void ItemBoxWindow::OnItemBoxItemButton(int itemIndex) {
     m.itemBoxSelectIndex = itemIndex;
     ShowItemBoxSelectCursor(itemIndex);
     m.ShowItemInfoArea();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ItemBoxWindow::ShowItemBoxSelectCursor(int index) {
@@ -72,7 +73,7 @@ void ItemBoxWindow::ShowItemBoxSelectCursor(int index) {
 
 void ItemBoxWindow::OnItemBoxCloseButton() {
     HideItemBoxWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ItemBoxWindow::HideItemBoxWindow() {

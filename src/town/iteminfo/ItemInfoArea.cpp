@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/InventoryWindow.h"
 #include "town/iteminfo/GearComparison.h"
@@ -294,7 +295,7 @@ void ItemInfoArea::SetLockImage(bool locked) {
 
 void ItemInfoArea::OnItemInfoLockButton() {
     if (manager->inventoryWindow) manager->inventoryWindow->ItemLockChange();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void ItemInfoArea::OnItemInfoEquipButton() {
@@ -303,14 +304,14 @@ void ItemInfoArea::OnItemInfoEquipButton() {
             // Only the three slots exist; an item of another type is never equipped.
             if (manager->inventoryWindow && row->Type >= 1 && row->Type <= 3)
                 manager->inventoryWindow->ItemEquipDone(row->Type);
-    GameMasterManager::Instance()->RequestSE(8);
+    GameMasterManager::Instance()->RequestSE(SeNo::ItemGet);
 }
 
 void ItemInfoArea::OnItemInfoCloseButton() {
     HideItemInfoArea();
     manager->HideInventorySelectCursor();
     manager->HideItemBoxSelectCursor();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 } // namespace rw

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/iteminfo/ItemSale.h"
 #include "town/iteminfo/SolidWindow.h"
@@ -62,7 +63,7 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
                  HAlign::Center);
     w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
     w->itemInfoModalListText = MakeText(frame, "ItemInfoModalListText",
-                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 24.f, HAlign::Center);
+                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 21.f, HAlign::Center);
     w->itemInfoModalListText->color = Color::Rgba8(255, 214, 110);
     MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
                Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
@@ -76,7 +77,7 @@ ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
 void ItemInfoModal::Ask(int type) {
     itemModalType = type;
     ShowItemInfoModalWindow();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void ItemInfoModal::OnItemInfoSellButton() {
@@ -139,12 +140,12 @@ void ItemInfoModal::UpdateItemInfoModal(int type) {
 
 void ItemInfoModal::OnItemInfoModalNoButton() {
     HideItemInfoModalWindow();
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void ItemInfoModal::OnItemInfoModalYesButton() {
     ItemInfoModalDone(itemModalType);
-    GameMasterManager::Instance()->RequestSE(1);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap2);
 }
 
 void ItemInfoModal::AddCoins(int coins) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
 
@@ -95,7 +96,7 @@ void ControlsWindow::OnControlsButton() {
     messageText->SetText("");
     ShowKeys();
     Show(controlsPanel, true);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void ControlsWindow::OnControlsCloseButton() {
@@ -104,7 +105,7 @@ void ControlsWindow::OnControlsCloseButton() {
     EndWait("");
     m.isShowSubWindow = false;
     Show(controlsPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ControlsWindow::OnKeyButton(const std::string& action, int slot) {
@@ -115,14 +116,14 @@ void ControlsWindow::OnKeyButton(const std::string& action, int slot) {
     KeyBindings::SetCapturing(true);
     messageText->SetText(Fill(Word("KeyWord004"), ActionName(action)));
     ShowKeys();
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void ControlsWindow::OnKeyResetButton() {
     if (!IsOpen()) return;
     KeyBindings::ResetToDefaults();
     EndWait(Word("KeyWord007"));
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void ControlsWindow::EndWait(const std::string& message) {
@@ -140,13 +141,13 @@ void ControlsWindow::Update() {
     if (waitAction_.empty() || long(Time::frameCount) < waitFrom_) return;
     if (Input::GetButtonDown("b")) { // a controller's back cancels as Escape does
         EndWait("");
-        town::PlaySe(0);
+        town::PlaySe(SeNo::Tap1);
         return;
     }
     for (const std::string& key : Input::KeysDown()) {
         if (key == "Escape") {
             EndWait("");
-            town::PlaySe(0);
+            town::PlaySe(SeNo::Tap1);
             return;
         }
         using Kind = KeyBindings::Refusal::Kind;

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
 
@@ -86,7 +87,7 @@ void HelpWindow::OnHelpCursorButton(int buttonNo) {
     else
         m.helpPageIndex = m.helpPageIndex - 1 <= 0 ? m.helpMaxPageNum : m.helpPageIndex - 1;
     UpdateHelpData();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void HelpWindow::OnHelpDetailButton(int buttonNo) {
@@ -95,7 +96,7 @@ void HelpWindow::OnHelpDetailButton(int buttonNo) {
     m.isShowSubWindow = true;
     UpdateHelpDetailData(buttonNo);
     Show(helpDetailPanel, true);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void HelpWindow::UpdateHelpDetailData(int checkNo) {
@@ -116,7 +117,7 @@ void HelpWindow::OnHelpDetailCloseButton() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(helpDetailPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 } // namespace rw

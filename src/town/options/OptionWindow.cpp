@@ -12,6 +12,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 #include "town/options/ControlsWindow.h"
@@ -113,7 +114,7 @@ void OptionWindow::OnOptionMenuButton() {
     if (m.isOpening || m.isShowWindow) return;
     m.isShowWindow = true;
     Show(optionPanel, true);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void OptionWindow::OnOptionMenuCloseButton() {
@@ -121,7 +122,7 @@ void OptionWindow::OnOptionMenuCloseButton() {
     if (m.isSceneFade || !m.isShowWindow) return;
     m.isShowWindow = false;
     Show(optionPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::SetSound(int setting) {
@@ -172,7 +173,7 @@ void OptionWindow::SetLanguage(const std::string& lang) {
     HomeSceneManager& m = *manager;
     if (m.isSceneFade || !m.isShowWindow || Device::Language() == lang) return;
     Settings::ChooseLanguage(lang);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
     m.RebuildInPlace();
 }
 
@@ -188,7 +189,7 @@ void OptionWindow::OnCreditButton() {
     const HomeSceneManager& m = *manager;
     if (m.isSceneFade || !m.isShowWindow) return;
     ShowCreditWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::ShowCreditWindow() {
@@ -200,7 +201,7 @@ void OptionWindow::ShowCreditWindow() {
 
 void OptionWindow::OnCreditCloseButton() {
     HideCreditWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void OptionWindow::HideCreditWindow() {
@@ -225,7 +226,7 @@ void OptionWindow::OnTitleBackButton() {
     if (m.isDataSave) SaveData::Save();
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBGM();
     FadeManager::Instance()->LoadScene("TitleScene", 0.5f);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 } // namespace rw

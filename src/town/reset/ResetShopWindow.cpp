@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
 
@@ -75,7 +76,7 @@ void ResetShopWindow::OnResetShopBuyButton() {
     Show(resetShopResultError1, false);
     Show(resetShopResultError2, false);
     Show(resetShopResultWindowPanel, true);
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void ResetShopWindow::OnResetShopResultYesButton() {
@@ -83,7 +84,7 @@ void ResetShopWindow::OnResetShopResultYesButton() {
     if (!m.isShowSubWindow) return;
     if (m.coinValue < m.resetShopCostCoin) {
         Show(resetShopResultError2, true);
-        town::PlaySe(4);
+        town::PlaySe(SeNo::Cancel);
         return;
     }
     if (m.statusUpBasePoint >= 1) {
@@ -108,7 +109,7 @@ void ResetShopWindow::OnResetShopResultYesButton() {
     SaveData::SetInt(SaveKeys::StatusPoint, m.statusUpBasePoint);
     SaveData::Save();
     Show(resetShopResultWindowPanel, false);
-    town::PlaySe(12);
+    town::PlaySe(SeNo::LvUp);
 }
 
 void ResetShopWindow::OnResetShopResultNoButton() {
@@ -116,12 +117,12 @@ void ResetShopWindow::OnResetShopResultNoButton() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(resetShopResultWindowPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ResetShopWindow::OnResetShopCloseButton() {
     HideResetShopWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ResetShopWindow::HideResetShopWindow() {

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
 #include "town/shop/WindowPop.h"
@@ -166,7 +167,7 @@ void RumorShopWindow::OnRumorShopPageButton(int buttonNo) {
     } else {
         return;
     }
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
@@ -175,7 +176,7 @@ void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
     if (g < 0 || g > 3) return;
     const int price = Price(g + 1);
     if (m.coinValue < price) {
-        town::PlaySe(4);
+        town::PlaySe(SeNo::Cancel);
         return;
     }
     if (m.isShowSubWindow) return;
@@ -193,7 +194,7 @@ void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
 
     UpdateRumorResultData1();
     ShowResultWindow();
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void RumorShopWindow::FillResult(const QuestData& quest) {
@@ -238,7 +239,7 @@ void RumorShopWindow::OnRumorInfoButton() {
     rumorResultMode = 1;
     UpdateRumorResultData2();
     ShowResultWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void RumorShopWindow::OnRumorResultYesButton() {
@@ -252,7 +253,7 @@ void RumorShopWindow::OnRumorResultYesButton() {
         SaveData::SetClass(SaveKeys::QuestDataKey, m.questData);
         SaveData::Save();
         Show(m.rumorInfoButton, true);
-        town::PlaySe(1);
+        town::PlaySe(SeNo::Tap2);
     }
     Show(rumorResultPanel, false);
 }
@@ -262,7 +263,7 @@ void RumorShopWindow::CloseResult() {
     if (!m.isShowSubWindow) return;
     m.isShowSubWindow = false;
     Show(rumorResultPanel, false);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void RumorShopWindow::OnRumorResultNoButton() {
@@ -275,7 +276,7 @@ void RumorShopWindow::OnRumorResultCloseButton() {
 
 void RumorShopWindow::OnRumorShopCloseButton() {
     HideRumorShopWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void RumorShopWindow::HideRumorShopWindow() {

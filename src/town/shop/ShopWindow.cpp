@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/shop/TownWindowParts.h"
 
@@ -117,17 +118,17 @@ void ShopWindow::UpdateShopTotalCoin(int calNo) {
 
 void ShopWindow::OnShopDecButton(int buttonNo) {
     CalShopDec(buttonNo);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ShopWindow::OnShopIncButton(int buttonNo) {
     CalShopInc(buttonNo);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ShopWindow::OnShopMaxButton(int buttonNo) {
     CalShopMax(buttonNo);
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ShopWindow::OnShopBuyButton(int buttonNo) {
@@ -164,7 +165,7 @@ void ShopWindow::CalShopBuy(int calNo) {
     Line l = LineOf(calNo);
     const int cost = l.price * l.wanted;
     if (l.owned >= m.recoveryItemMax || m.coinValue < cost) {
-        town::PlaySe(4);
+        town::PlaySe(SeNo::Cancel);
         return;
     }
     l.owned = std::min(l.owned + l.wanted, m.recoveryItemMax);
@@ -180,12 +181,12 @@ void ShopWindow::CalShopBuy(int calNo) {
     SaveData::SetInt(l.key, l.owned);
     SaveData::SetInt(SaveKeys::MyCoin, m.coinValue);
     m.isDataSave = true;
-    town::PlaySe(1);
+    town::PlaySe(SeNo::Tap2);
 }
 
 void ShopWindow::OnShopWindowCloseButton() {
     HideShopWindow();
-    town::PlaySe(0);
+    town::PlaySe(SeNo::Tap1);
 }
 
 void ShopWindow::HideShopWindow() {

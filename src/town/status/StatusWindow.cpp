@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 
 namespace rw {
@@ -290,7 +291,7 @@ void StatusWindow::OnStatusTabButton(int buttonNo) {
     if (statusSubWindow1) statusSubWindow1->SetActive(first);
     if (statusSubWindow2) statusSubWindow2->SetActive(!first);
     if (m.menuHeader) m.menuHeader->SetText(Word(first ? "Word004" : "Word005"));
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StatusWindow::ChangeStatusParam() {
@@ -298,17 +299,17 @@ void StatusWindow::ChangeStatusParam() {
     m.statusDetailChangeNo = m.statusDetailChangeNo == 1 ? 0 : 1;
     if (statusDetailGroup1) statusDetailGroup1->SetActive(m.statusDetailChangeNo == 0);
     if (statusDetailGroup2) statusDetailGroup2->SetActive(m.statusDetailChangeNo == 1);
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StatusWindow::OnStatusUpIncrease(int buttonNo) {
     StatusUpInc(buttonNo);
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StatusWindow::OnStatusUpDecrease(int buttonNo) {
     StatusUpDec(buttonNo);
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StatusWindow::StatusUpInc(int buttonNo) {
@@ -335,7 +336,7 @@ void StatusWindow::OnStatusUpChangeButton(int buttonNo) {
             if (statusUpChangeButtons[size_t(i)])
                 statusUpChangeButtons[size_t(i)]->SetInteractable(i != buttonNo - 1);
     }
-    GameMasterManager::Instance()->RequestSE(0);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void StatusWindow::OnStatusUpDoneButton() {
@@ -357,7 +358,7 @@ void StatusWindow::OnStatusUpDoneButton() {
     SaveData::SetInt(SaveKeys::StatusInt, m.statusInt);
     SaveData::SetInt(SaveKeys::StatusPoint, m.statusUpBasePoint);
     SaveData::Save();
-    GameMasterManager::Instance()->RequestSE(2);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap3);
 }
 
 } // namespace rw
