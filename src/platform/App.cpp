@@ -200,6 +200,10 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
                                                    32, SDL_PIXELFORMAT_ARGB8888);
         if (m.surface) m.sdl = SDL_CreateSoftwareRenderer(m.surface);
     } else {
+        // The software renderer draws into the window's own surface; left to itself SDL may put
+        // that surface on a GL texture (Mesa's software rasteriser threads under Xvfb), which
+        // costs more than it saves. The environment can still ask for it.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         m.window = WindowPlacement::Create(opts_, build::kProductName);
         if (!m.window) {
             Log::Error(std::string("App: cannot open a window: ") + SDL_GetError());
@@ -239,6 +243,10 @@ App::~App() {
     if (m.surface) SDL_FreeSurface(m.surface);
     if (m.window) SDL_DestroyWindow(m.window);
     if (g_current == this) g_current = nullptr;
+}
+
+void App::SetFocused(bool on) {
+    impl_->SetFocused(on);
 }
 
 bool App::ok() const {

@@ -67,6 +67,9 @@ public:
 
     // The first scene named by the options, or "SandboxScene" when that one is not registered.
     std::string FirstSceneName() const;
+    // The window lost (false) or regained focus: while away nothing runs, held keys are
+    // released and every voice, the music too, pauses where it is.
+    void SetFocused(bool on);
     // Draws the current frame into the renderer (windowed frames present it afterwards).
     void Draw();
 

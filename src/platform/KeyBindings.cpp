@@ -105,23 +105,22 @@ std::string KeyBindings::Label(const std::string& action) {
     return out;
 }
 
-bool KeyBindings::Held(const std::string& action) {
-    if (Capturing()) return false;
-    for (const std::string& k : Keys(action))
-        if (Input::GetKey(k)) return true;
+// True when the test holds for one of the action's keys (never while a key is being chosen).
+static bool AnyKey(const std::string& action, bool (*test)(const std::string&)) {
+    if (KeyBindings::Capturing()) return false;
+    for (const std::string& k : KeyBindings::Keys(action))
+        if (test(k)) return true;
     return false;
+}
+
+bool KeyBindings::Held(const std::string& action) {
+    return AnyKey(action, &Input::GetKey);
 }
 bool KeyBindings::Down(const std::string& action) {
-    if (Capturing()) return false;
-    for (const std::string& k : Keys(action))
-        if (Input::GetKeyDown(k)) return true;
-    return false;
+    return AnyKey(action, &Input::GetKeyDown);
 }
 bool KeyBindings::Up(const std::string& action) {
-    if (Capturing()) return false;
-    for (const std::string& k : Keys(action))
-        if (Input::GetKeyUp(k)) return true;
-    return false;
+    return AnyKey(action, &Input::GetKeyUp);
 }
 
 void KeyBindings::SetCapturing(bool on) {

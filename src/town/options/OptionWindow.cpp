@@ -165,8 +165,8 @@ void OptionWindow::OnHighSpeedButton() {
 
 void OptionWindow::ShowLanguage() {
     const bool ja = Device::Language() == "ja";
-    if (languageJaButton) languageJaButton->SetInteractable(!ja);
-    if (languageEnButton) languageEnButton->SetInteractable(ja);
+    SetChosen(languageJaButton, ja);
+    SetChosen(languageEnButton, !ja);
 }
 
 void OptionWindow::SetLanguage(const std::string& lang) {
