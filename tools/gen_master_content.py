@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the master tables (content/master/<TableName>.json) and content/BALANCE.md from the
-compact tables of tools/master_gen/. Run from anywhere; the output is committed."""
+compact tables of tools/master_gen/ and the autoplayer's tables in content/balance/. Run from
+anywhere; the output is committed."""
 import json
 import os
 import sys
@@ -24,26 +25,6 @@ def write(name, rows):
         f.write("\n")
 
 
-def simulate():
-    """The simulated play tables (it reads the tables just written), when the area maps it
-    plays on exist."""
-    if not os.path.isdir(os.path.join(ROOT, "content", "StageMap")):
-        return None
-    import contextlib
-    import io
-
-    import balance_sim
-
-    out = io.StringIO()
-    with contextlib.redirect_stdout(out):
-        balance_sim.main(["--runs", "6"])
-    held = io.StringIO()
-    with contextlib.redirect_stdout(held):
-        balance_sim.main(["--runs", "6", "--hold-fixed"])
-    return (out.getvalue() + "\nThe same with fixed-damage attacks held to the guidance above "
-            "(`--hold-fixed`):\n\n" + held.getvalue())
-
-
 def main():
     item_rows = items.rows()
     drop_plan = drops.plan(item_rows)
@@ -56,7 +37,7 @@ def main():
     for name, rows in texts.tables().items():
         write(name, rows)
     with open(os.path.join(ROOT, "content", "BALANCE.md"), "w", encoding="utf-8") as f:
-        f.write(balance.document(enemy_rows, item_rows, drop_plan, simulate()))
+        f.write(balance.document(enemy_rows, item_rows, drop_plan, os.path.join(ROOT, "content", "balance")))
     print("gen_master_content: wrote", len(enemy_rows), "enemies,", len(item_rows), "items")
 
 

@@ -52,12 +52,65 @@ ELEMENT_SKILL = {"fire": [32, 33], "thunder": [29, 30, 35], "water": [34], "pois
 # Drop weight of an item by its rarity: rarer items drop less often.
 RARITY_WEIGHT = {1: 60, 2: 50, 3: 40, 4: 25, 5: 12, 6: 6, 7: 2}
 
-FIXED_DAMAGE = {26: 350, 28: 360, 38: 340, 37: 600, 48: 500, 41: 750, 43: 600, 45: 650, 53: 900, 42: 4599}
+# What the battle rules make of each attack number: (damage factor on the attack roll, fixed
+# damage, ignores defence, is a skill). A boss's skill lands twice; the rest once.
+ATTACK_RULES = {a: (1.0, 0, False, False) for a in range(0, 54)}
+ATTACK_RULES.update({a: (1.2, 0, False, False) for a in (1, 2, 3, 4, 39)})
+ATTACK_RULES.update({a: (1.3, 0, False, False) for a in (14, 17, 18, 19)})
+ATTACK_RULES.update({20: (1.3, 0, True, False), 21: (1.1, 0, False, False), 22: (1.1, 0, False, False),
+                     23: (1.1, 0, False, False), 24: (1.15, 0, False, False), 25: (1.2, 0, False, False),
+                     47: (1.4, 0, False, False), 49: (1.25, 0, False, False)})
+ATTACK_RULES.update({41: (0, 750, True, False), 43: (0, 600, True, False), 45: (0, 650, True, False)})
+ATTACK_RULES.update({27: (1.3, 0, False, True), 29: (1.3, 0, False, True), 30: (1.2, 0, False, True),
+                     31: (1.3, 0, True, True), 32: (1.25, 0, False, True), 33: (1.25, 0, False, True),
+                     34: (1.3, 0, False, True), 35: (1.3, 0, False, True), 36: (1.0, 0, False, True),
+                     50: (1.4, 0, False, True)})
+ATTACK_RULES.update({26: (0, 350, True, True), 28: (0, 360, True, True), 38: (0, 340, True, True),
+                     37: (0, 600, True, True), 48: (0, 500, True, True), 53: (0, 900, True, True),
+                     42: (0, 4599, True, True)})
+
+# Attacks with an element: a hero without that resistance takes 1.3 times as much.
+ELEMENTAL = {15, 16, 18, 21, 22, 23, 24, 25, 39, 49, 29, 30, 32, 33, 34, 35, 50}
+
+# No single enemy action (one blow, or a whole skill) may take more than this share of the HP
+# of a hero of the enemy's level, critical hits included, before poison.
+FAIR_SHARE = 0.45
 
 
-def fair(attacks, t):
-    """Fixed blows ignore defence: keep only those a hero of this level survives from full HP."""
-    return [a for a in attacks if FIXED_DAMAGE.get(a, 0) <= 0.75 * curve.hero(t)["hp"]]
+def action_damage(a, atk, hero, is_boss, poisons):
+    """The most one action takes at the top of the roll: one of its hits critical (both hits of a
+    boss skill critical is a one-in-a-hundred chance), poisoned if the enemy can poison."""
+    factor, fixed, ignores_def, is_skill = ATTACK_RULES.get(a, (1.0, 0, False, False))
+    blow = (fixed if fixed else atk * (factor or 1.0)) * (1.5 if poisons else 1.0)
+    if a in ELEMENTAL:
+        blow *= 1.3
+    guard = 0 if ignores_def else hero["def"]
+    crit = max(1.0, blow * (1.0 if fixed else 1.25) - guard)
+    plain = max(1.0, blow - guard)
+    return crit + (plain if is_skill and is_boss else 0)
+
+
+POISONING = {5, 7, 9, 11, 44, 46, 51}
+
+
+def first_met(e):
+    """The stage level at which a player first meets the enemy: its first story stage, or the
+    level a quest it appears in is played at, whichever comes first."""
+    levels = [s for s, (_, _, normals, boss) in STAGES.items() if e in normals + [boss]]
+    levels += [roster.QUEST_TIER[q] for q, (_, normals, bosses) in QUESTS.items() if e in normals + bosses]
+    return min(levels)
+
+
+def fair(attacks, e, t, is_boss, poisons):
+    """Only the attacks a hero meeting the enemy for the first time takes without losing more
+    than FAIR_SHARE of his HP (poisoned, when the enemy can poison him)."""
+    atk = ENEMY_ATK.get(e)
+    if atk is None:
+        return attacks
+    hero = curve.hero(min(t, first_met(e)))
+    # An attack no harder than the enemy's plain blow adds no danger, whatever the blow is.
+    limit = max(FAIR_SHARE * hero["hp"], action_damage(PLAIN, atk, hero, is_boss, poisons))
+    return [a for a in attacks if action_damage(a, atk, hero, is_boss, poisons) <= limit]
 
 
 def attack_pattern(rng, e, t, is_boss):
@@ -78,21 +131,28 @@ def attack_pattern(rng, e, t, is_boss):
     else:
         named = NAMED_LATE + ELEMENT_NAMED.get(element, [])
         if t >= 21 and (is_boss or e >= 60):
-            named = named + fair(NAMED_FIXED, t)
+            named = named + NAMED_FIXED
+    # Only poison enemies poison: a poisoned hero takes half again from every later blow.
+    poisons = element == "poison"
+    if not poisons:
+        named = [a for a in named if a not in POISONING]
+    named = fair(named, e, t, is_boss, poisons) or [PLAIN]
     if not is_boss:
         if t <= 3:
             return [PLAIN, PLAIN, rng.choice(named)]
         return [PLAIN, rng.choice(named), PLAIN, rng.choice(named)]
     skills = ELEMENT_SKILL.get(element, ELEMENT_SKILL["none"])[:]
     if t >= 18:
-        skills += fair(SKILL_FIXED, t)
+        skills += SKILL_FIXED
     if t >= 21:
-        skills += fair([37, 48], t) + [50]
+        skills += [37, 48, 50]
+    # A boss with no skill its first opponent could take strikes plainly instead.
+    skills = fair(skills, e, t, is_boss, poisons) or fair(SKILL_MID, e, t, is_boss, poisons) or [PLAIN]
     pattern = [PLAIN, rng.choice(named), rng.choice(skills)]
     if t > 4:
         pattern += [PLAIN, rng.choice(named), rng.choice(skills)]
-    if e == 70:  # the last quest boss ends its long pattern with the two finishers
-        pattern += [PLAIN, rng.choice(named), 53, PLAIN, 42]
+    if e == 70:  # the last quest boss ends its long pattern with its strongest finishers
+        pattern += [PLAIN, rng.choice(named)] + (fair([53, 42], e, t, is_boss, poisons) or [rng.choice(skills)])
     return pattern
 
 
@@ -113,6 +173,16 @@ def load_enemy_drops():
         if nos:
             drops[i + 1] = nos
     return drops
+
+
+def load_enemy_atk():
+    """Attack value of every enemy of the master enemy table (empty without the table)."""
+    path = os.path.join(CONTENT, "master", "Entity_EnemyData_Normal.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return {int(r["No"]): int(r["Atk"]) for r in json.load(f)["sheets"][0]["list"]}
+    except (OSError, ValueError, KeyError, IndexError):
+        return {}
 
 
 def load_items():
@@ -171,7 +241,9 @@ def gen_enemies(rng, items):
         write(f"EnemyObjects/Enemy{e}", {
             "enemyId": e,
             "boss": is_boss,
-            "enemyAttackTime": round((2.2 if is_boss else 2.8) - min(t, 25) * 0.02, 2),
+            # Bosses from stage 5 on strike often and less hard each time, so that no single
+            # blow or skill decides the fight and a potion can still answer.
+            "enemyAttackTime": round(((2.2 if t < 5 else 1.3) if is_boss else 2.8) - min(t, 25) * 0.02, 2),
             "initEnemyAttackMaxTime": 1.4,
             "enemyAttackPatterns": attack_pattern(rng, e, t, is_boss),
             "dropItemNos": nos,
@@ -249,6 +321,7 @@ def gen_boxes():
 
 if __name__ == "__main__":
     ITEMS = load_items()
+    ENEMY_ATK = load_enemy_atk()
     rng = random.Random(20261222)
     gen_enemies(rng, ITEMS)
     gen_maps(rng)

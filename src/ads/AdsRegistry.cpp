@@ -19,8 +19,8 @@ void RegisterAds() {
     const std::string provider = AdProviderName();
     ads::HouseAdContent content;
     content.title = build::kProductName;
-    content.taglineEn = "Slash your way through twenty stages!";
-    content.taglineJa = "斬って進め、20のステージ！";
+    content.taglineEn = "Slash your way through 25 stages and 5 quests!";
+    content.taglineJa = "斬って進め、25のステージと5つのクエスト！";
     content.pictureSprite = "UI/TitlePicture";
     ads::HouseAdProvider::SetContent(content);
     ads::SetProvider(ads::MakeProvider(provider));

@@ -34,7 +34,7 @@ float Typewriter::PauseAfter(size_t printedSoFar) const {
 
 void Typewriter::Show() {
     if (auto* label = gameObject()->GetComponent<ui::Text>())
-        label->SetText(ui::RichPrefix(clean_, printed_));
+        label->SetPrintedText(ui::RichPrefix(clean_, printed_), clean_);
     else
         Log::WarnOnce("Typewriter on " + gameObject()->name + " has no ui::Text to print into");
 }

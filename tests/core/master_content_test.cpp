@@ -1,5 +1,6 @@
 #include "core/master/ContentCheck.h"
 #include "core/master/MasterData.h"
+#include "core/master/WordingCheck.h"
 #include "platform/Resources.h"
 
 #include <filesystem>
@@ -137,6 +138,13 @@ TEST(ContentCheckFixture, FindsEachKindOfBrokenContent) {
                  if (t.AfterEventNo == 3) t.AfterEventNo = 0;
          },
          "shop 3"},
+        {"retired name of the rune",
+         [](MasterSet& s) { s.stories.sheets[0].list[24].StoryTextEng += " The Heart Rune waits."; },
+         "its name is \"Runeheart\""},
+        {"retired Japanese name",
+         [](MasterSet& s) { s.talks.sheets[0].list[0].TalkJpn += "|源のルーンを守れ。"; }, "\"源紋\""},
+        {"British spelling", [](MasterSet& s) { s.helps.sheets[0].list[0].HelpDetailEng += " Armoured."; },
+         "is spelled \"armored\""},
         {"undroppable item",
          [](MasterSet& s) {
              for (auto& e : s.enemies.sheets[0].list)
@@ -156,6 +164,34 @@ TEST(ContentCheckFixture, AnUnloadableTableIsReported) {
     std::vector<std::string> problems = ContentCheck::CheckDirectory("/nonexistent/master");
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("Entity_EnemyData_Normal.json"), std::string::npos) << problems[0];
+}
+
+// One text at a time: which words the wording rules flag, and which they let through.
+TEST(WordingCheck, FlagsRetiredNamesAndBritishSpellingsOnly) {
+    struct Case {
+        const char* text;
+        bool english;
+        const char* expected; // "" = no failure
+    } cases[] = {
+        {"The shards of the Runeheart rise.", true, ""},
+        {"Cures paralysis; usable while paralyzed. Defense and armor.", true, ""},
+        {"A wide arc that splits armour.", true, "\"armour\" is spelled \"armor\""},
+        {"Usable while Paralysed.", true, "\"Paralysed\" is spelled \"paralyzed\""},
+        {"Defence rises.", true, "\"defense\""},
+        {"The grey wolf travelled far.", true, "\"traveled\""},
+        {"the Heart Rune", true, "its name is \"Runeheart\""},
+        {"源のルーンの欠片", false, "its name is \"源紋\""},
+        {"源紋の欠片。colour", false, ""}, // Japanese columns are not spell-checked
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fails;
+        WordingCheck::CheckText("text", c.text, c.english, fails);
+        if (*c.expected == 0) {
+            EXPECT_TRUE(fails.empty()) << c.text << ": " << Joined(fails);
+        } else {
+            EXPECT_NE(Joined(fails).find(c.expected), std::string::npos) << c.text << ": " << Joined(fails);
+        }
+    }
 }
 
 } // namespace

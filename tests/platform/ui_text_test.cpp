@@ -172,3 +172,17 @@ TEST(UiTextLayout, JapaneseBreaksAnywhereButNeverBeforeClosingPunctuation) {
     // Mixed text: Japanese breaks between characters, Latin words stay whole.
     EXPECT_EQ(Lines(U"あいうえおHello", 7), (std::vector<std::string>{"あいうえお", "Hello"}));
 }
+
+TEST(UiTextLayout, AWrappedJapaneseParagraphEndsInNoLoneShortTail) {
+    using L = std::vector<std::string>;
+    // "ね。" would stand alone (the full stop may not start a line): the break moves earlier.
+    EXPECT_EQ(Lines(U"あいうえおかきくけこさね。", 6), (L{"あいうえおか", "きくけ", "こさね。"}));
+    EXPECT_EQ(Lines(U"あいうえおかきくけこ限界がある。", 13), (L{"あいうえおかきくけこ限界", "がある。"}));
+    // Each paragraph on its own; a short paragraph that was never wrapped stays as it is.
+    EXPECT_EQ(Lines(U"あいうえおかきく\nね。", 6), (L{"あいうえお", "かきく", "ね。"}));
+    // The tail stays short when a longer one would not fit or would leave too little above it.
+    EXPECT_EQ(Lines(U"あいうえおか。", 3), (L{"あいう", "えお", "か。"}));
+    EXPECT_EQ(Lines(U"あいうえおかきくけ。", 4), (L{"あいうえ", "おかきく", "け。"}));
+    // English keeps its short last words.
+    EXPECT_EQ(Lines(U"The quick brown fox is", 10), (L{"The quick", "brown fox", "is"}));
+}

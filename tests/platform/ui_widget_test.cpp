@@ -301,6 +301,28 @@ TEST(UiText, RendersOnceUntilSomethingChanges) {
     EXPECT_GT(t->PreferredSize().x, 24.f * 5);
 }
 
+// A text being printed keeps the lines of the whole text: the printed part of a sentence
+// that will wrap already takes the whole text's size, and a new whole text is laid out anew.
+TEST(UiText, APrintedPrefixIsLaidOutAsTheWholeText) {
+    Scene scene;
+    GameObject* root = scene.Create("Canvas");
+    root->AddComponent<Canvas>();
+    const std::string whole = "A long English sentence that wraps over several lines.";
+    Text* t = MakeText(root, "Label", Place{{0, 0}, {200, 400}}, whole, 24, HAlign::Left);
+    const Vec2 full = t->PreferredSize();
+    if (full.x <= 0) GTEST_SKIP() << "no font installed";
+    t->SetText("A long");
+    const Vec2 alone = t->PreferredSize();
+    t->SetPrintedText("A long", whole);
+    EXPECT_EQ(t->text(), "A long");
+    EXPECT_EQ(t->PreferredSize().y, full.y);
+    EXPECT_GT(full.y, alone.y * 1.5f);
+    t->SetPrintedText("A long", "A long day.");
+    EXPECT_EQ(t->PreferredSize().y, alone.y) << "the new whole text fits one line";
+    t->SetText("A long");
+    EXPECT_EQ(t->PreferredSize().y, alone.y);
+}
+
 TEST_F(UiInput, TouchesPressButtonsIndependently) {
     int slash = 0, dashUps = 0;
     Button* dash = MakeButton(canvas->gameObject(), "DashButton", Place{{-300, 0}, {150, 100}}, "Dash");

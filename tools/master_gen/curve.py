@@ -1,7 +1,8 @@
 """The balance curve: the hero a player has at each stage, and the enemy numbers derived from it.
 
-Model of the hero at the start of story stage s (a player who cleared every stage once):
-  level L(s): 2s - 1 up to stage 20, then three levels a stage (stages 21-25 are longer).
+Model of the hero at the start of story stage s (a player who cleared every stage and quest once):
+  level L(s): 2s - 1 up to stage 20, then three levels a stage (stages 21-25 are longer), plus
+  the levels the quests played before it bring (QUEST_LEVELS).
   status: the 5 points of each level spread 2 STR, 1 VIT, 1 AGI, 1 INT.
   gear: the weapon and armour that the stages before s drop (rarity 2-3).
 Hero formulas (character statistics): HP = 5(L + VIT) + 20, attack = L + STR - 4 .. 2L + STR - 2,
@@ -11,11 +12,31 @@ defence = L/2 + 0.6(AGI - 5) + 2 + armour, evasion = L + AGI - 5.
 LEVEL_CAP = 99
 
 
-def level_at(s):
+# Levels the quests bring on top of the story, by the first story stage played after them
+# (measured with the autoplayer: quest 1 after stage 16, quests 2 and 3 after stage 18,
+# quest 4 after stage 21).
+QUEST_LEVELS = {17: 1.0, 19: 3.0, 22: 2.0}
+
+
+def quest_levels(s):
+    return sum(v for first, v in QUEST_LEVELS.items() if s >= first)
+
+
+def story_level(s):
     s = float(s)
     if s <= 20:
         return 2 * s - 1
     return 39 + 3 * (s - 20)
+
+
+def level_at(s):
+    """Entry level of story stage s for a player who clears every stage and quest once."""
+    return story_level(s) + quest_levels(s)
+
+
+def story_exp(t):
+    """Experience one run of stage t must bring: its own levels, not those of the quests."""
+    return exp_between(level_at(t), story_level(t + 1) + quest_levels(t))
 
 
 def hero(s, gear_stage=None):

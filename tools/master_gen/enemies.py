@@ -132,7 +132,9 @@ def rows(drops):
         # A boss is met at the end of its stage, when the hero has most of the stage's levels.
         h = curve.hero(t + 0.8, gear_stage=t) if is_boss else curve.hero(t)
         # Share of the hero's HP one plain hit takes after defence.
-        share = (0.12 if strong else 0.11) if is_boss else 0.07
+        share = (0.10 if strong else 0.09) if is_boss else 0.07
+        if is_boss and t > 8:  # later heroes wear better gear than the model: bosses keep up
+            share += 0.012 * (t - 8)
         if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
             share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
@@ -140,6 +142,8 @@ def rows(drops):
         hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0) * curve.skill_scale(t, is_boss)
         if is_boss and t < 4:
             hp *= 0.85
+        if is_boss and t > 10:  # and last longer, so that skills alone do not end them
+            hp *= 1 + 0.025 * (t - 10)
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9
@@ -149,7 +153,7 @@ def rows(drops):
             rga = rga + 5 if rga else 0
         if t < 3:
             rga = 0
-        need = curve.exp_between(curve.level_at(t), curve.level_at(t + 1))
+        need = curve.story_exp(t)
         s = min(25, max(1, int(t)))
         n = curve.normals_per_run(s, roster.STAGES[s][1])
         unit = need / (n + curve.BOSS_EXP_SHARE) * 1.15

@@ -41,8 +41,9 @@ QUESTS = {
     4: ("Volcano", [44, 47, 48, 66], [42, 45, 46]),
     5: ("Castle", [61, 63, 64, 67], [68, 69, 70]),
 }
-# Stage level a quest plays at (its rumor opens after stage 0 / 18 / 18 / 20 / 25).
-QUEST_TIER = {1: 8, 2: 19, 3: 19, 4: 22, 5: 27}
+# Stage level a quest plays at (its rumor opens after stage 0 / 18 / 18 / 20 / 25; the grade-1
+# rumor meets the stage-16 boss, so it is played after that stage).
+QUEST_TIER = {1: 17, 2: 19, 3: 19, 4: 22, 5: 27}
 
 # Stages whose clear opens a town or a rumor level, and the last story stage.
 MILESTONES = {4, 10, 14, 18, 20, 25}

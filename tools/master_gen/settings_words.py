@@ -27,8 +27,8 @@ WORDS = {
     "KeyActionAttackSkill1": ("Attack skill 1", "攻撃スキル1"),
     "KeyActionAttackSkill2": ("Attack skill 2", "攻撃スキル2"),
     "KeyActionAttackSkill3": ("Attack skill 3", "攻撃スキル3"),
-    "KeyActionDefenceSkill1": ("Defence skill 1", "防御スキル1"),
-    "KeyActionDefenceSkill2": ("Defence skill 2", "防御スキル2"),
+    "KeyActionDefenceSkill1": ("Defense skill 1", "防御スキル1"),
+    "KeyActionDefenceSkill2": ("Defense skill 2", "防御スキル2"),
     "KeyActionHpPotion": ("HP potion", "HP回復薬"),
     "KeyActionSpPotion": ("SP potion", "SP回復薬"),
 }

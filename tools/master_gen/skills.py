@@ -1,13 +1,13 @@
-"""The skill table. Attack skills cover the attack numbers 1-25 of the damage rules; defence
+"""The skill table. Attack skills cover the attack numbers 1-25 of the damage rules; defense
 skills cover the kinds 1-6. The rows at skill numbers 5, 6, 9, 10, 25, 26 and 27 are healing
 skills because the recovery share is looked up by skill number - 1 (0.6, 0.75, 0.3, 0.3, 0.5,
 0.7, 1.0; every other healing row restores 0.4).
 
 Damage texts give the damage of each hit (the animation decides how many hits land).
 
-Each entry: English name, Japanese name, attack number (0 for defence), defence kind (0 for
+Each entry: English name, Japanese name, attack number (0 for defense), defense kind (0 for
 attack), recovery effect number (1 small heal, 2 heal, 3 great heal, 4 full heal, 5 antidote,
-6 unbind, 7 purify, 8 heal and cure), cool time, SP cost, cut-in, usable while paralysed,
+6 unbind, 7 purify, 8 heal and cure), cool time, SP cost, cut-in, usable while paralyzed,
 English description, Japanese description.
 """
 
@@ -45,7 +45,7 @@ SKILLS = [
     ("Iron Rend", "アイアンレンド", 12, 0, 0, 3, 5, False, False,
      "A quick brutal hack. 1.5x attack plus STR per hit.", "素早く叩き割る。1撃ごとに攻撃力の1.5倍＋STRに応じたダメージ。"),
     ("Shadow Step", "シャドウステップ", 13, 0, 0, 3, 5, False, True,
-     "Slips behind the foe and strikes. 1.5x attack plus AGI per hit. Usable while paralysed.", "影のように背後を突く。1撃ごとに攻撃力の1.5倍＋AGIに応じたダメージ。麻痺中も使える。"),
+     "Slips behind the foe and strikes. 1.5x attack plus AGI per hit. Usable while paralyzed.", "影のように背後を突く。1撃ごとに攻撃力の1.5倍＋AGIに応じたダメージ。麻痺中も使える。"),
     ("Blade Tempest", "ブレードテンペスト", 14, 0, 0, 12, 20, True, False,
      "A storm of steel. 3x attack plus STR and AGI per hit.", "鋼の嵐。1撃ごとに攻撃力の3倍＋STRとAGIに応じたダメージ。"),
     ("Inferno Blade", "インフェルノブレード", 15, 0, 0, 9, 16, True, False,
@@ -55,17 +55,17 @@ SKILLS = [
     ("Maelstrom", "メイルストロム", 17, 0, 0, 9, 16, True, False,
      "Drowns the foe in a raging whirlpool. Water damage, 2.6x attack plus STR or AGI per hit.", "渦潮に敵を呑み込む。1撃ごとに攻撃力の2.6倍＋STRかAGIに応じた水属性ダメージ。"),
     ("Sundering Arc", "サンダリングアーク", 18, 0, 0, 5, 10, False, False,
-     "A wide arc that splits armour. 2.3x attack per hit.", "鎧ごと断ち割る大振り。1撃ごとに攻撃力の2.3倍のダメージ。"),
+     "A wide arc that splits armor. 2.3x attack per hit.", "鎧ごと断ち割る大振り。1撃ごとに攻撃力の2.3倍のダメージ。"),
     ("Titan Breaker", "タイタンブレイカー", 19, 0, 0, 6, 12, False, False,
      "Raw strength made into a blow. 1.2x attack plus a lot of STR per hit.", "怪力をそのまま叩きつける。1撃ごとに攻撃力の1.2倍＋STRに大きく応じたダメージ。"),
     ("Phantom Rush", "ファントムラッシュ", 20, 0, 0, 6, 12, False, True,
-     "A flurry from every side. 1.2x attack plus a lot of AGI per hit. Usable while paralysed.", "四方からの連撃。1撃ごとに攻撃力の1.2倍＋AGIに大きく応じたダメージ。麻痺中も使える。"),
+     "A flurry from every side. 1.2x attack plus a lot of AGI per hit. Usable while paralyzed.", "四方からの連撃。1撃ごとに攻撃力の1.2倍＋AGIに大きく応じたダメージ。麻痺中も使える。"),
     ("Soothing Wind", "スージングウィンド", 0, 5, 8, 16, 14, False, True,
      "A gentle wind that eases body and nerves. Restores 50% of max HP and cures paralysis.", "やさしい風が体と心をほぐす。最大HPの50%を回復し、麻痺を治す。"),
     ("Verdant Blessing", "ヴァーダントブレス", 0, 4, 8, 20, 20, False, False,
      "The forest's blessing. Restores 70% of max HP and cures poison.", "森の祝福。最大HPの70%を回復し、毒を治す。"),
     ("Miracle", "ミラクル", 0, 1, 4, 40, 40, False, True,
-     "Once in a battle, a miracle. Restores all HP. Usable while paralysed.", "ここ一番の奇跡。HPを全回復する。麻痺中も使える。"),
+     "Once in a battle, a miracle. Restores all HP. Usable while paralyzed.", "ここ一番の奇跡。HPを全回復する。麻痺中も使える。"),
     ("Valiant Storm", "ヴァリアントストーム", 21, 0, 0, 8, 16, False, False,
      "A hero's flurry. 1.3x attack plus STR and AGI per hit.", "勇者の連撃。1撃ごとに攻撃力の1.3倍＋STRとAGIに応じたダメージ。"),
     ("Grand Cleave", "グランドクリーヴ", 22, 0, 0, 10, 22, True, False,
@@ -79,9 +79,9 @@ SKILLS = [
     ("Antidote", "アンチドート", 0, 2, 5, 8, 3, False, False,
      "Draws the poison out. Cures poison.", "毒を抜き去る。毒を治す。"),
     ("Unbind", "アンバインド", 0, 3, 6, 8, 3, False, True,
-     "Shakes off numbness. Cures paralysis; usable while paralysed.", "しびれを振り払う。麻痺を治す。麻痺中も使える。"),
+     "Shakes off numbness. Cures paralysis; usable while paralyzed.", "しびれを振り払う。麻痺を治す。麻痺中も使える。"),
     ("Purify", "ピュリファイ", 0, 6, 7, 10, 6, False, True,
-     "Cleanses body and mind. Cures poison and paralysis; usable while paralysed.", "心身を清める。毒と麻痺を治す。麻痺中も使える。"),
+     "Cleanses body and mind. Cures poison and paralysis; usable while paralyzed.", "心身を清める。毒と麻痺を治す。麻痺中も使える。"),
     ("Mending", "メンディング", 0, 1, 1, 14, 8, False, False,
      "Knits flesh back together. Restores 40% of max HP.", "傷口をつなぎ合わせる。最大HPの40%を回復。"),
     ("Clear Mind", "クリアマインド", 0, 5, 8, 14, 10, False, True,
@@ -89,7 +89,7 @@ SKILLS = [
     ("Cleansing Dew", "クレンジングデュー", 0, 4, 8, 14, 10, False, False,
      "Morning dew that washes venom away. Restores 40% of max HP and cures poison.", "朝露が毒を洗い流す。最大HPの40%を回復し、毒を治す。"),
     ("Sanctuary", "サンクチュアリ", 0, 6, 7, 6, 8, False, True,
-     "A ward no curse can cross. Cures poison and paralysis; usable while paralysed.", "呪いの届かぬ聖域。毒と麻痺を治す。麻痺中も使える。"),
+     "A ward no curse can cross. Cures poison and paralysis; usable while paralyzed.", "呪いの届かぬ聖域。毒と麻痺を治す。麻痺中も使える。"),
 ]
 
 # Share of max HP restored, by skill number - 1, as the recovery rule looks it up.
@@ -106,7 +106,7 @@ def rows():
         if heals:
             assert f"{int(round(share * 100))}%" in den or (share == 1.0 and "all HP" in den), (en, share)
         if kind in (3, 5, 6):
-            assert para, f"{en} cures paralysis and must be usable while paralysed"
+            assert para, f"{en} cures paralysis and must be usable while paralyzed"
         assert (atk == 0) != (kind == 0), en
         out.append({
             "No": no, "AtkSkillNo": atk, "DefSkillNo": eff, "SkillType": kind,

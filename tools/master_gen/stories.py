@@ -45,7 +45,7 @@ STORIES = [
      "いつもそこにあるとは限らない塔。それを呼び出す魔術師は、さらに大きな何者かに仕え、"
      "雷を己のものと称している。"),
     ("The northern pass is sealed by ice that walks. Frost wolves run in the blizzard, and the "
-     "cold bites through any armour.",
+     "cold bites through any armor.",
      "北の峠は、歩く氷にふさがれている。吹雪の中をフロストウルフが駆け、寒さはどんな鎧も貫く。"),
     ("Under the glacier lake a drake sleeps with one eye open. The runes beneath the ice glow "
      "a sick, pale blue.",
@@ -69,11 +69,11 @@ STORIES = [
      "黒騎士はかつて守り人だった。誰よりも優れた守り人だった。いまは竜のために城門を守っている。"
      "その理由は、刃で問え。"),
     ("The walls whisper the names of everyone who fell here. The Lich has gathered the shards of "
-     "the Heart Rune, and reads them like a book.",
-     "壁は、ここで倒れた者すべての名をささやく。リッチは源のルーンの欠片を集め、本のように読み解いている。"),
-    ("The Tempest Dragon broke the Heart Rune and made a throne of the storm. Everything has led "
+     "the Runeheart, and reads them like a book.",
+     "壁は、ここで倒れた者すべての名をささやく。リッチは源紋の欠片を集め、本のように読み解いている。"),
+    ("The Tempest Dragon broke the Runeheart and made a throne of the storm. Everything has led "
      "here. Ward the world, warden.",
-     "嵐竜テンペストは源のルーンを砕き、嵐を玉座とした。すべてはここへ続いていた。守り人よ、世界を守れ。"),
+     "嵐竜テンペストは源紋を砕き、嵐を玉座とした。すべてはここへ続いていた。守り人よ、世界を守れ。"),
     ("The storm is over, yet twilight will not leave the meadow. Something has come through the "
      "last crack before it closed.",
      "嵐は去った。だが黄昏が野原から消えない。最後の裂け目が閉じる前に、何かが通り抜けてきたのだ。"),
@@ -111,14 +111,14 @@ OPENING = (
 )
 ENDING = (
     "The Tempest Dragon falls, and the storm above the throne tears apart.|"
-    "From its heart, the shards of the Heart Rune rise into the light and fit together again, "
+    "From its heart, the shards of the Runeheart rise into the light and fit together again, "
     "one by one.|"
     "All across the land, the ward-runes glow warm and whole. The monsters fall silent.|"
     "In Hearthvale, the innkeeper steps out into the sunlight and laughs.|"
     "The road home is long, warden. But you are not done yet: the rumor shop has heard of "
     "places the dragon never touched.",
     "嵐竜テンペストが倒れ、玉座の上の嵐が引き裂かれた。|"
-    "その中心から源のルーンの欠片が光の中へ舞い上がり、ひとつ、またひとつと元の形に戻っていく。|"
+    "その中心から源紋の欠片が光の中へ舞い上がり、ひとつ、またひとつと元の形に戻っていく。|"
     "大地のいたるところで、守護ルーンが温かな光を取り戻した。魔物たちは静まりかえる。|"
     "ハースベイルでは、宿屋の娘が陽の光の中へ出て、笑った。|"
     "帰り道は長いよ、守り人さん。でも旅はまだ終わらない。ウワサ屋が、竜さえ触れなかった地の話を聞きつけたらしい。",
@@ -135,7 +135,7 @@ HELP = [
      "押し続けると連続で斬りつけます。敵は自分のタイミングで攻撃してくるので、HPから目を離さないように。"
      "最後のエリアのボスを倒せばステージクリアです。"),
     ("Skills and SP",
-     "Your weapon gives up to three attack skills and your armour up to two defence skills. "
+     "Your weapon gives up to three attack skills and your armor up to two defense skills. "
      "Each costs SP and then needs its cool time before it can be used again. While a skill "
      "plays, every gauge stops. Better gear brings stronger skills.",
      "スキルとSP",
@@ -144,7 +144,7 @@ HELP = [
      "良い装備ほど強いスキルが使えます。"),
     ("Recovery",
      "HP and SP carry over from one area to the next. Potions bought at the provisions shop "
-     "refill HP or SP completely and can be used at any time, even while paralysed. Some treasure "
+     "refill HP or SP completely and can be used at any time, even while paralyzed. Some treasure "
      "boxes refill HP or SP as well.",
      "回復について",
      "HPとSPはエリアをまたいで引き継がれます。道具屋で買える薬はHPまたはSPを全回復し、"
@@ -167,7 +167,7 @@ HELP = [
      "水や氷の魔物には雷、雷の魔物には炎が効きます。獣・虫・植物・アンデッドは炎に、"
      "ゴーレムと騎士は雷に弱い傾向があります。霊体にはスラッシュが効きにくいので、スキルを使いましょう。"),
     ("Equipment and rarity",
-     "Items come in rarities from 1 to 7 stars. A dropped weapon, armour or accessory may carry "
+     "Items come in rarities from 1 to 7 stars. A dropped weapon, armor or accessory may carry "
      "up to four bonus options; the rarer the item, the more and the stronger they are. "
      "Accessories always carry their own fixed bonus as well.",
      "装備とレア度",
@@ -175,7 +175,7 @@ HELP = [
      "最大4つのオプションが付くことがあり、レア度が高いほど数も効果も大きくなります。"
      "アクセサリーには固有のボーナスも必ず付いています。"),
     ("Status points",
-     "Each level gives 5 status points. STR raises attack, VIT raises HP, AGI raises defence and "
+     "Each level gives 5 status points. STR raises attack, VIT raises HP, AGI raises defense and "
      "evasion, INT raises SP and resistances. Put them in from the level-up window or the status "
      "screen; points left over wait for later.",
      "ステータスポイント",

@@ -45,7 +45,7 @@ TALKS = [
         "Ten thousand coins, and your points return to you.",
         "森では、木々が春ごとに新しく芽吹きます。あなたもそうなれます。|10000コインで、ポイントをお返ししましょう。"),
     (0, "The hornets sting with poison. If you feel sick, cure it quickly: poisoned, you take "
-        "half again as much damage.|Armour with Antidote is worth its weight in gold here.",
+        "half again as much damage.|Armor with Antidote is worth its weight in gold here.",
         "蜂の針には毒がある。気分が悪くなったらすぐ治しなさい。毒のままだと受けるダメージが1.5倍になる。|アンチドートの付いた防具は、ここでは金と同じ価値があるよ。"),
     (0, "The mines used to ring with hammers. Now they ring with bones.|"
         "Skeletons shrug off a little of every slash. Skills cut straight through.",

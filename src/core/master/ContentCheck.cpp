@@ -1,6 +1,7 @@
 #include "core/master/ContentCheck.h"
 
 #include "core/master/MasterLoader.h"
+#include "core/master/WordingCheck.h"
 
 #include <cstdio>
 #include <map>
@@ -41,6 +42,8 @@ public:
         Talks();
         Help();
         Families();
+        for (std::string& f : WordingCheck::Check(s_))
+            fails_.push_back(std::move(f));
         return std::move(fails_);
     }
 
@@ -135,9 +138,9 @@ private:
                 const SkillRow& sk = s_.skills.Rows()[size_t(no - 1)];
                 if (it.Type == 1 && sk.AtkSkillNo < 1)
                     Fail(slot, ": a weapon's skill must be an attack skill");
-                if (it.Type == 2 && k == 2) Fail(slot, ": armour grants only two skills");
+                if (it.Type == 2 && k == 2) Fail(slot, ": an armor grants only two skills");
                 if (it.Type == 2 && (sk.SkillType < 1 || sk.SkillType > 6))
-                    Fail(slot, ": an armour's skill must be a defence skill");
+                    Fail(slot, ": an armor's skill must be a defense skill");
                 if (it.Type == 3) Fail(slot, ": accessories grant no skills");
             }
             if (it.Type == 1 && (it.MinAtk < 0 || it.MinAtk > it.MaxAtk))
@@ -156,7 +159,7 @@ private:
             bool attack = sk.AtkSkillNo >= 1 && sk.AtkSkillNo <= 25;
             bool defence = sk.SkillType >= 1 && sk.SkillType <= 6;
             if (attack == defence)
-                Fail(where, ": must be either an attack skill (1-25) or a defence skill (type 1-6)");
+                Fail(where, ": must be either an attack skill (1-25) or a defense skill (type 1-6)");
             if (sk.CoolTime < 0.f || sk.Cost < 0) Fail(where, ": negative CoolTime or Cost");
             // A paralysis cure that cannot be used while paralysed could never be used.
             if ((sk.SkillType == 3 || sk.SkillType == 6) && !sk.CanParalysis)

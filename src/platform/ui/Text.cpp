@@ -26,13 +26,20 @@ const TextRaster& Text::Raster(float scale) {
     p.outlineColor = outlineColor;
     p.shadow = shadowOffset > 0 ? std::max(1, int(std::lround(shadowOffset * scale))) : 0;
     p.shadowColor = shadowColor;
-    if (!hasRaster_ || p != cachedParams_ || text_ != cachedText_) {
-        raster_ = RasterizeText(text_, p);
+    if (!whole_.empty()) p.visibleChars = int(VisibleLength(text_, richText));
+    if (!hasRaster_ || p != cachedParams_ || text_ != cachedText_ || whole_ != cachedWhole_) {
+        raster_ = RasterizeText(whole_.empty() ? text_ : whole_, p);
         cachedParams_ = p;
         cachedText_ = text_;
+        cachedWhole_ = whole_;
         hasRaster_ = true;
     }
     return raster_;
+}
+
+void Text::SetPrintedText(const std::string& prefix, const std::string& whole) {
+    text_ = prefix;
+    whole_ = whole;
 }
 
 Vec2 Text::PreferredSize() {

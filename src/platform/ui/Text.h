@@ -26,7 +26,11 @@ public:
     Color shadowColor = Color::Rgba8(0, 0, 0, 150);
 
     const std::string& text() const { return text_; }
-    void SetText(const std::string& t) { text_ = t; }
+    void SetText(const std::string& t) { text_ = t, whole_.clear(); }
+    // A text being printed: text() is a prefix of `whole`, and its lines break where the whole
+    // text's lines will, so no word jumps to the next line as the printing reaches it.
+    // SetText alone drops the whole text again.
+    void SetPrintedText(const std::string& prefix, const std::string& whole);
     void SetAlignment(HAlign h, VAlign v) { alignment = h, verticalAlignment = v; }
 
     // Size of the rendered text in canvas units (renders when needed; 0 without a font).
@@ -36,7 +40,8 @@ public:
 private:
     const TextRaster& Raster(float scale);
     std::string text_;
-    std::string cachedText_;
+    std::string whole_; // the whole text while text_ is a printed prefix of it, else empty
+    std::string cachedText_, cachedWhole_;
     TextRasterParams cachedParams_;
     TextRaster raster_;
     bool hasRaster_ = false;

@@ -42,6 +42,42 @@ bool CanBreakBefore(const std::u32string& s, size_t i) {
     return IsCjk(prev) || IsCjk(cur);
 }
 
+// Characters of [b, e) that are not closing punctuation.
+size_t Letters(const std::u32string& s, size_t b, size_t e) {
+    size_t n = 0;
+    for (size_t i = b; i < e; ++i)
+        n += !IsClosingPunctuation(s[i]);
+    return n;
+}
+
+// The paragraph's last line (lines.back()) came from wrapping the line before it: when it is a
+// short CJK tail, start it earlier so that it carries at least kMinTailLetters letters.
+void LengthenTail(const std::u32string& s, std::vector<TextLine>& lines, const std::vector<float>& adv,
+                  float maxWidth) {
+    if (lines.size() < 2) return;
+    TextLine& prev = lines[lines.size() - 2];
+    TextLine& last = lines.back();
+    if (last.end == last.begin || last.begin != prev.end || !IsCjk(s[last.begin]) ||
+        Letters(s, last.begin, last.end) >= kMinTailLetters)
+        return;
+    auto width = [&](size_t b, size_t e) {
+        float w = 0;
+        for (size_t i = b; i < e; ++i)
+            w += i < adv.size() ? adv[i] : 0.f;
+        return w;
+    };
+    // The line before keeps more than it gives away.
+    for (size_t k = last.begin - 1; k >= prev.begin + kMinTailLetters; --k) {
+        if (width(k, last.end) > maxWidth) return;
+        if (Letters(s, k, last.end) < kMinTailLetters || !CanBreakBefore(s, k)) continue;
+        prev.end = k;
+        prev.width = width(prev.begin, k);
+        last.begin = k;
+        last.width = width(k, last.end);
+        return;
+    }
+}
+
 } // namespace
 
 std::vector<TextLine> BreakLines(const std::u32string& s, const std::vector<float>& adv, float maxWidth) {
@@ -61,10 +97,13 @@ std::vector<TextLine> BreakLines(const std::u32string& s, const std::vector<floa
     size_t begin = 0;
     float width = 0;
     size_t i = 0;
+    bool wrapped = false; // the current paragraph was wrapped at least once
     while (i < n) {
         char32_t c = s[i];
         if (c == U'\n') {
             finish(begin, i);
+            if (wrapped) LengthenTail(s, lines, adv, maxWidth);
+            wrapped = false;
             begin = ++i;
             width = 0;
             continue;
@@ -85,6 +124,7 @@ std::vector<TextLine> BreakLines(const std::u32string& s, const std::vector<floa
                     --brk;
             }
             finish(begin, brk);
+            wrapped = true;
             begin = brk;
             while (begin < n && IsSpace(s[begin]))
                 ++begin;
@@ -96,6 +136,7 @@ std::vector<TextLine> BreakLines(const std::u32string& s, const std::vector<floa
         ++i;
     }
     finish(begin, n);
+    if (wrapped) LengthenTail(s, lines, adv, maxWidth);
     return lines;
 }
 

@@ -173,7 +173,8 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
                 x0 += maxWidth - line.width;
             for (const Segment& s : line.segs) {
                 TTF_Font* f = pass == Outline ? s.outline : s.font;
-                if (!f) continue;
+                const size_t end = p.visibleChars < 0 ? s.end : std::min(s.end, size_t(p.visibleChars));
+                if (!f || end <= s.begin) continue;
                 const TextStyle& style = st.styles[s.style];
                 Color c = style.hasColor ? style.color : p.color;
                 float alpha = c.a;
@@ -184,7 +185,7 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
                     alpha *= p.outlineColor.a;
                     c = p.outlineColor;
                 }
-                std::string utf8 = EncodeUtf8(std::u32string_view(st.chars).substr(s.begin, s.end - s.begin));
+                std::string utf8 = EncodeUtf8(std::u32string_view(st.chars).substr(s.begin, end - s.begin));
                 std::replace(utf8.begin(), utf8.end(), '\t', ' ');
                 setItalic(f, s.style);
                 SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), ToSdl(c));

@@ -24,6 +24,7 @@ struct TextRasterParams {
     Color outlineColor = Color::Black();
     int shadow = 0; // shadow offset down-right, 0 = none
     Color shadowColor = Color::Rgba8(0, 0, 0, 160);
+    int visibleChars = -1; // draw only the first N characters, laid out as the whole text; -1 = all
     bool operator==(const TextRasterParams&) const = default;
 };
 
