@@ -175,8 +175,8 @@ std::vector<std::string> AllAnimationPaths() {
     for (int i = 1; i <= kEnemyCount; ++i)
         p.push_back("Animations/Enemy" + std::to_string(i));
     for (const char* n :
-         {"RecoveryEffect", "SmokeEffect", "LevelUp", "LevelUpJapanese", "SkillCutin", "StageLogo",
-          "BossAppear", "BossAppearJapanese", "ItemBox1", "ItemBox2", "ItemBox3"})
+         {"RecoveryEffect", "SmokeEffect", "HitSpark", "LevelUp", "LevelUpJapanese", "SkillCutin",
+          "StageLogo", "BossAppear", "BossAppearJapanese", "ItemBox1", "ItemBox2", "ItemBox3"})
         p.push_back(std::string("Animations/Effects/") + n);
     return p;
 }

@@ -124,6 +124,21 @@ Pic SmokeFrame(float t, uint32_t seed) {
     return MakePic(c, 36, 44, false);
 }
 
+// --- hit spark ------------------------------------------------------------------------------
+// Where a slash lands: a bright cut across the enemy's front and a burst of shards.
+Pic HitSparkFrame(float t, uint32_t seed) {
+    Canvas c(48, 48);
+    FxColors k = ColorsOf(Fx::None, 2);
+    k.core = Rgb(0xffffff), k.mid = Rgb(0xfff0a0), k.rim = Rgb(0xf08020);
+    float len = 18.f * std::min(1.f, 0.5f + t * 1.5f) * (1.f - t * 0.3f);
+    if (t < 0.75f) {
+        c.Capsule(24 - len, 24 - len * 0.8f, 24 + len, 24 + len * 0.8f, 2.2f * (1.f - t), k.rim);
+        c.Capsule(24 - len, 24 - len * 0.8f, 24 + len, 24 + len * 0.8f, 1.2f * (1.f - t), k.core);
+    }
+    Burst(c, 24, 24, 10.f + 10.f * t, t, k, seed, 8);
+    return MakePic(c, 24, 24, false);
+}
+
 // --- level up -------------------------------------------------------------------------------
 Pic LevelUpFrame(float t, float glow, uint32_t seed, bool japanese) {
     Canvas c(160, 64);
@@ -311,6 +326,15 @@ std::optional<AnimDef> EffectAnimation(const std::string& name) {
         for (int f = 0; f < 7; ++f)
             c.Add(SmokeFrame(f / 6.f, Hash("smoke")), 0.07f);
         c.Event(c.length() - 0.07f, "HideSmoke");
+        a.clips.push_back(std::move(c));
+        return a;
+    }
+    if (name == "HitSpark") {
+        ClipDef c;
+        c.name = "Spark";
+        for (int f = 0; f < 4; ++f)
+            c.Add(HitSparkFrame(f / 3.f, Hash("hitspark") + f), 0.05f);
+        c.Event(c.length() - 0.05f, "HideSpark");
         a.clips.push_back(std::move(c));
         return a;
     }

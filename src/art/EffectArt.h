@@ -7,7 +7,7 @@ namespace rw::art {
 
 constexpr int kRecoveryEffectCount = 12; // "Recovery1" .. "Recovery12"
 
-// Animation sets by the name after "Animations/Effects/": "RecoveryEffect", "SmokeEffect",
+// Animation sets by the name after "Animations/Effects/": "RecoveryEffect", "SmokeEffect", "HitSpark",
 // "LevelUp", "SkillCutin", "StageLogo", "BossAppear", "ItemBox1".."ItemBox3"; "LevelUpJapanese" and
 // "BossAppearJapanese" are the lettered ones in Japanese.
 std::optional<AnimDef> EffectAnimation(const std::string& name);

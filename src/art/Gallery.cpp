@@ -152,8 +152,8 @@ std::vector<std::string> WriteGallery(const std::string& dir, const ArtContent& 
     {
         AnimDef effects;
         for (const char* e :
-             {"RecoveryEffect", "SmokeEffect", "LevelUp", "LevelUpJapanese", "SkillCutin", "StageLogo",
-              "BossAppear", "BossAppearJapanese", "ItemBox1", "ItemBox2", "ItemBox3"})
+             {"RecoveryEffect", "SmokeEffect", "HitSpark", "LevelUp", "LevelUpJapanese", "SkillCutin",
+              "StageLogo", "BossAppear", "BossAppearJapanese", "ItemBox1", "ItemBox2", "ItemBox3"})
             for (auto& c : anim(std::string("Animations/Effects/") + e).clips) {
                 c.name = std::string(e).substr(0, 8) + (std::string(e).ends_with("Japanese") ? " JA " : " ") +
                          c.name;

@@ -13,6 +13,7 @@
 #include "stage/effects/DamageText.h"
 #include "stage/effects/DropItemEffect.h"
 #include "stage/effects/ExpAndCoinText.h"
+#include "stage/effects/HitSpark.h"
 #include "stage/effects/RecoveryEffect.h"
 #include "stage/effects/RecoveryText.h"
 #include "stage/effects/SmokeEffect.h"
@@ -147,6 +148,13 @@ GameObject* StageTemplates::BuildEffect(Scene& s, const std::string& path, GameO
         auto* a = go->AddComponent<Animator>();
         a->SetAnimationSet("Animations/Effects/SmokeEffect");
         a->Play("Smoke");
+    } else if (path == "HitSpark") {
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sortingOrder = 49;
+        go->AddComponent<HitSpark>();
+        auto* a = go->AddComponent<Animator>();
+        a->SetAnimationSet("Animations/Effects/HitSpark");
+        a->Play("Spark");
     }
     return go;
 }
@@ -157,7 +165,7 @@ void StageTemplates::Register() {
     Resources::AddTemplate("ItemBoxObjects/", BuildItemBox);
     for (const char* t : {"EnemyDamageText", "PlayerDamageText", "RecoveryText", "ExpAndCoinText"})
         Resources::AddTemplate(t, BuildFloatingText);
-    for (const char* t : {"RecoveryEffect", "CoinEffects", "DropItem", "SmokeEffect"})
+    for (const char* t : {"RecoveryEffect", "CoinEffects", "DropItem", "SmokeEffect", "HitSpark"})
         Resources::AddTemplate(t, BuildEffect);
 }
 

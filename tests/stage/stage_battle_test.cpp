@@ -1,6 +1,7 @@
 #include "core/save/ItemData.h"
 #include "platform/Animator.h"
 #include "platform/Physics.h"
+#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "stage/effects/StateIcon.h"
@@ -69,6 +70,29 @@ TEST_F(BattleTest, AKillingSlashDefeatsTheEnemyAtTheEndOfTheSlash) {
     EXPECT_FALSE(hero()->isBattle);
     EXPECT_EQ(e->enemySprite->color.g, 0.f); // tinted red
     harness->Up("NormalSlashButton");
+}
+
+// The hero hops back before a battle, so his blade's arc stops short of the enemy: a landed
+// slash puts its spark on the enemy's front.
+TEST_F(BattleTest, ALandedSlashSparksOnTheEnemy) {
+    Enemy* e = Engage();
+    ASSERT_NE(e, nullptr);
+    e->enemyHp = e->enemyMaxHp = 100000;
+    auto spark = [] {
+        for (auto& o : Scene::Current().objects())
+            if (o->name.rfind("HitSpark", 0) == 0 && !o->isDestroyed() && o->activeInHierarchy())
+                return o.get();
+        return static_cast<GameObject*>(nullptr);
+    };
+    harness->Down("NormalSlashButton");
+    ASSERT_TRUE(RunUntil([&] { return e->enemyHp < 100000; }, 5.f));
+    harness->Up("NormalSlashButton");
+    GameObject* s = spark();
+    ASSERT_NE(s, nullptr);
+    float ex = e->transform().position().x, hx = hero()->transform().position().x;
+    EXPECT_GT(s->transform.position().x, hx + (ex - hx) * 0.5f); // nearer the enemy than the hero
+    EXPECT_LE(s->transform.position().x, ex);
+    EXPECT_TRUE(RunUntil([&] { return spark() == nullptr; }, 1.f)); // gone once it has played
 }
 
 TEST_F(BattleTest, AWholeFightWithTheTableNumbersPaysOutAndTheHeroRunsOn) {

@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenSequence.h"
@@ -153,6 +154,7 @@ void StagePlayer::NormalPlayerAttack() {
         BattleMasterData::CalPlayerSlashHit(statusMinAtk, statusMaxAtk, atkOptionList, etcOptionList);
     int d = e->EnemyDamage(hit.damage, hit.isDefIgnore, BattleMasterData::kElementSlash);
     ShowHitDamage(e, d, hit.isCritical);
+    ShowHitSpark(e);
     HitStop(0.1f);
     if (battleController) battleController->RequestCameraMiniShake();
 }
@@ -212,6 +214,14 @@ void StagePlayer::ShowHitDamage(Enemy* e, int damage, bool isCritical) {
     if (!obj) return;
     FloatingTextPlacer::Place(obj, effectParent, {p.x, p.y + half}, std::to_string(damage));
     if (auto* t = obj->GetComponent<DamageText>()) t->ShowDamageText(isCritical);
+}
+
+void StagePlayer::ShowHitSpark(Enemy* e) {
+    // On the enemy's side facing the hero, at the height of its middle.
+    Vec2 p = e->transform().position();
+    float half = e->HalfSpriteHeight();
+    if (GameObject* spark = Resources::Instantiate("HitSpark"))
+        spark->transform.SetPosition({p.x - half * 0.5f, p.y + half});
 }
 
 void StagePlayer::PlayerDamage(int damage, bool isCritical) {

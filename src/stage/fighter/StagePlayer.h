@@ -87,6 +87,7 @@ public:
 private:
     void Play(const std::string& state);
     void ShowHitDamage(Enemy* e, int damage, bool isCritical);
+    void ShowHitSpark(Enemy* e);
 };
 
 } // namespace rw
