@@ -10,6 +10,7 @@
 #include "stage_test_support.h"
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace rw::stagetest {
 namespace {
@@ -94,6 +95,36 @@ TEST_F(EffectsTest, CameraRestsAtTheLowerClampOfANarrowArea) {
     cam->AttenRate = 30.f;
     harness->Wait(0.5f);
     EXPECT_NEAR(cam->transform().position().x, -3.f + half, 0.01f);
+}
+
+// Hits come faster than a shake lasts: a shake that started inside another one used to take
+// the displaced spot as its rest, leaving the view off by up to the shake's strength (a dark
+// band above the sky by the boss).
+TEST_F(EffectsTest, OverlappingShakesLeaveTheCameraWhereItWas) {
+    EnterStage(1);
+    harness->Frames(1);
+    GameObject* cam = Camera::main()->gameObject();
+    const Vec2 rest = cam->transform.localPosition;
+    struct Case {
+        const char* name;
+        std::vector<int> gaps; // frames after each shake, big and mini alternating; a big one ends it
+    };
+    const Case cases[] = {
+        {"shake into shake", {3}}, {"mini and shake in one frame", {0, 2}}, {"a volley", {2, 1, 4, 1, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool mini = c.gaps.size() % 2 == 0;
+        for (int gap : c.gaps) {
+            mini ? stage()->EffectCameraMiniShake() : stage()->EffectCameraShake();
+            mini = !mini;
+            harness->Frames(gap);
+        }
+        stage()->EffectCameraShake();
+        harness->Frames(2);
+        harness->Wait(0.5f);
+        EXPECT_NEAR(cam->transform.localPosition.x, rest.x, 1e-4f);
+        EXPECT_NEAR(cam->transform.localPosition.y, rest.y, 1e-4f);
+    }
 }
 
 // An area opens with the view already inside its limits (the camera used to start at x = 0

@@ -7,8 +7,8 @@ talk ends by opening their shop (after-talk events 1 provisions, 2 item box, 3 r
 TALKS = [
     # Hearthvale
     (1, "Welcome to my shop! Potions for the road, fresh every morning.|"
-        "The red ones mend your wounds, the blue ones clear your head. Carry up to ten of each.",
-        "いらっしゃい！旅のお供の薬なら、毎朝できたてだよ。|赤い薬は傷を、青い薬は気力を回復するよ。それぞれ10個まで持てるからね。"),
+        "The green ones mend your wounds, the blue ones clear your head. Carry up to ten of each.",
+        "いらっしゃい！旅のお供の薬なら、毎朝できたてだよ。|緑の薬は傷を、青い薬は気力を回復するよ。それぞれ10個まで持てるからね。"),
     (2, "Too much to carry? Leave it with old Brann.|"
         "I'll keep sixty-four things safe for you, and I never peek. Much.",
         "荷物が多すぎる？このブランじいさんに預けておきな。|64個まで大事に預かってやる。中身はのぞかんよ。たぶんな。"),
@@ -30,8 +30,8 @@ TALKS = [
         "スライムは柔らかいが、群れで来る。手を止めずに斬り続けることだ。|魔物が剣を落としたら、すぐにメニューから装備しなさい。素手では限界がある。"),
     # Greenmoor
     (1, "Herbs from Greenmoor are the best in the land, and so are our potions!|"
-        "The forest bites. Don't go in without a few red bottles.",
-        "グリーンムーアの薬草は国一番、もちろん薬もね！|森は牙をむくよ。赤い薬を何本か持たずに入っちゃだめ。"),
+        "The forest bites. Don't go in without a few green bottles.",
+        "グリーンムーアの薬草は国一番、もちろん薬もね！|森は牙をむくよ。緑の薬を何本か持たずに入っちゃだめ。"),
     (2, "The forest guards keep their spare gear with me. You can too.|"
         "Store what you don't need; a full bag means lost treasure.",
         "森の衛士たちも予備の装備をここに預けてるの。あなたもどうぞ。|いらない物は預けておいて。かばんがいっぱいだと、お宝を拾いそこねるわよ。"),

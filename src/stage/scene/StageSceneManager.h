@@ -4,6 +4,7 @@
 #include "core/save/ItemData.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "platform/Tween.h"
 #include <string>
 #include <vector>
 
@@ -286,6 +287,10 @@ private:
     const SkillRow* UsableSkill(int skillNo, const SkillCoolTime* gauge) const;
     // Pays the skill's SP and starts its gauge.
     void SpendSkill(const SkillRow& row, SkillCoolTime* gauge);
+    // A new shake first puts the camera back where the running one started, or two that
+    // overlap leave it displaced for good.
+    void ShakeCamera(float duration, float strength, int vibrato);
+    TweenPtr cameraShake_;
 };
 
 } // namespace rw

@@ -151,12 +151,19 @@ void StageSceneManager::HideBossGauge() {
     if (bossHpBar) bossHpBar->gameObject()->SetActive(false);
 }
 
+void StageSceneManager::ShakeCamera(float duration, float strength, int vibrato) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    if (cameraShake_) cameraShake_->Complete();
+    cameraShake_ = tween::Shake(cam->gameObject(), duration, strength, vibrato, 90.f, true);
+}
+
 void StageSceneManager::EffectCameraShake() {
-    if (auto* cam = Camera::main()) tween::Shake(cam->gameObject(), 0.2f, 0.5f, 60, 90.f, true);
+    ShakeCamera(0.2f, 0.5f, 60);
 }
 
 void StageSceneManager::EffectCameraMiniShake() {
-    if (auto* cam = Camera::main()) tween::Shake(cam->gameObject(), 0.1f, 0.1f, 30, 90.f, true);
+    ShakeCamera(0.1f, 0.1f, 30);
 }
 
 void StageSceneManager::OnNormalSlashButton() {
