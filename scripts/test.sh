@@ -10,3 +10,4 @@ scripts/ci/format-check.sh
 scripts/ci/shuffle.sh build
 scripts/ci/fuzz.sh
 scripts/ci/content-drift.sh
+scripts/ci/web.sh

@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/HostStorage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -86,6 +87,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         ::fsync(dfd);
         ::close(dfd);
     }
+    HostStorage::Flush();
     return true;
 }
 
@@ -115,6 +117,7 @@ bool MoveFileAside(const std::string& path, std::string* aside, std::string* err
         return false;
     }
     if (aside) *aside = to;
+    HostStorage::Flush();
     return true;
 }
 

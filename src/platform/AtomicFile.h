@@ -6,7 +6,8 @@ namespace rw {
 // Replaces a file so that a crash or a full disk never leaves it half written: the bytes go to
 // "<path>.tmp" in the same directory, are flushed to disk, renamed over the file, and the
 // directory entry is flushed too. On failure the old file is untouched, the temporary file is
-// removed and *error (when given) says why.
+// removed and *error (when given) says why. Where the host keeps the files elsewhere (a
+// browser page), a completed write is handed to it at once.
 // With a backup path, the file being replaced is first linked (or copied) there, through
 // "<backup>.tmp" and a rename, so the last good copy survives whatever happens to the new one.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr,
