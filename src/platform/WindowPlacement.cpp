@@ -1,5 +1,7 @@
 #include "platform/WindowPlacement.h"
 
+#include <algorithm>
+
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -7,16 +9,13 @@
 namespace rw {
 
 namespace {
-bool OnSomeDisplay(int x, int y, int w, int h) {
-    SDL_Rect win{x, y, w, h};
+std::vector<SDL_Rect> UsableAreas() {
+    std::vector<SDL_Rect> areas;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect d{}, overlap{};
-        // At least a title bar's worth of the window must show.
-        if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_IntersectRect(&win, &d, &overlap) && overlap.w >= 64 &&
-            overlap.h >= 32)
-            return true;
+        SDL_Rect d{};
+        if (SDL_GetDisplayUsableBounds(i, &d) == 0 && d.w > 0 && d.h > 0) areas.push_back(d);
     }
-    return false;
+    return areas;
 }
 
 // The windowed size and position while the window is neither fullscreen nor maximised.
@@ -37,17 +36,33 @@ SDL_Window* WindowPlacement::Create(const AppOptions& opts, const char* title) {
         w = s.width;
         h = s.height;
     }
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (s.hasPosition && OnSomeDisplay(s.x, s.y, w, h)) {
-        x = s.x;
-        y = s.y;
-    }
+    const SDL_Point remembered{s.x, s.y};
+    const SDL_Rect place = Fit(w, h, s.hasPosition ? &remembered : nullptr, UsableAreas());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.maximized) flags |= SDL_WINDOW_MAXIMIZED;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(title, x, y, w, h, flags);
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, flags);
     if (window) Track(window);
     return window;
+}
+
+SDL_Rect WindowPlacement::Fit(int w, int h, const SDL_Point* remembered,
+                              const std::vector<SDL_Rect>& usable) {
+    SDL_Rect r{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 1), std::max(h, 1)};
+    if (!usable.empty() && (r.w > usable[0].w || r.h > usable[0].h)) {
+        const double k = std::min(double(usable[0].w) / r.w, double(usable[0].h) / r.h);
+        r.w = std::max(1, int(r.w * k));
+        r.h = std::max(1, int(r.h * k));
+    }
+    if (!remembered) return r;
+    for (const SDL_Rect& a : usable)
+        if (remembered->x >= a.x && remembered->y >= a.y && remembered->x + r.w <= a.x + a.w &&
+            remembered->y + r.h <= a.y + a.h) {
+            r.x = remembered->x;
+            r.y = remembered->y;
+            break;
+        }
+    return r;
 }
 
 bool WindowPlacement::HandleEvent(SDL_Window* window, const SDL_Event& e) {
