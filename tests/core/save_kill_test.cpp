@@ -94,6 +94,9 @@ protected:
 };
 
 TEST_F(SaveKillTest, EveryKillLeavesACompleteStoreNoOlderThanTheLastSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page cannot fork a child process to kill";
+#endif
     std::mt19937 rng(20261224);
     int kills = 0;
     for (int i = 0; i < kOutsideKills + kInsideKills; ++i) {

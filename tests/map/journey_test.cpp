@@ -13,6 +13,10 @@ namespace {
 class NoPointerJourneyTest : public GameTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoPointerJourneyTest, OpensStageTwoAndKeepsTheProgress) {
+#ifdef __EMSCRIPTEN__
+    if (std::string(GetParam()) == "pad_journey.rws")
+        GTEST_SKIP() << "the browser build of SDL has no virtual joystick driver to plug a pad into";
+#endif
     AppOptions o;
     o.saveDir = saveDir;
     o.lang = "en";

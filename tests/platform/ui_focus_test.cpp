@@ -162,6 +162,9 @@ TEST_F(UiFocus, IdleScreenKeepsItsKeysUntilDown) {
 // A pad through SDL's controller events: its buttons feed Input and take over the prompts;
 // the stick reads as directions; unplugging releases what it held.
 TEST_F(UiFocus, VirtualPadPressesAndUnplugs) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build of SDL has no virtual joystick driver to plug a pad into";
+#endif
     Make(canvas->gameObject(), "One", {-100, 0});
     Make(canvas->gameObject(), "Two", {100, 0});
     h.Frames(1);
@@ -187,6 +190,9 @@ TEST_F(UiFocus, VirtualPadPressesAndUnplugs) {
 }
 
 TEST(Controllers, MappingFileIsReadWhenPresentAndRefusedWhenBroken) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build of SDL has no virtual joystick driver to plug a pad into";
+#endif
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("rw-pads-" + std::to_string(::getpid()));
     fs::create_directories(dir);

@@ -63,6 +63,19 @@ FcPattern* FcFontMatch(FcConfig*, FcPattern* p, FcResult* result) {
     *result = FcResultMatch;
     return m;
 }
+// The ranked list is the one packed face of the asked weight.
+FcFontSet* FcFontSort(FcConfig* config, FcPattern* p, FcBool, FcCharSet**, FcResult* result) {
+    FcPattern* m = FcFontMatch(config, p, result);
+    if (!m) return nullptr;
+    return new FcFontSet{1, 1, new FcPattern* [1] { m }};
+}
+void FcFontSetDestroy(FcFontSet* s) {
+    if (!s) return;
+    for (int i = 0; i < s->nfont; ++i)
+        delete s->fonts[i];
+    delete[] s->fonts;
+    delete s;
+}
 FcCharSet* FcCharSetCreate(void) {
     return new FcCharSet;
 }

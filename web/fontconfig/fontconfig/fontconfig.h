@@ -20,6 +20,15 @@ typedef enum {
 } FcResult;
 typedef enum { FcMatchPattern, FcMatchFont, FcMatchScan } FcMatchKind;
 
+#define FcFalse 0
+#define FcTrue 1
+
+typedef struct FcFontSet {
+    int nfont;
+    int sfont;
+    FcPattern** fonts;
+} FcFontSet;
+
 #define FC_FAMILY "family"
 #define FC_FILE "file"
 #define FC_WEIGHT "weight"
@@ -39,6 +48,8 @@ FcResult FcPatternGetCharSet(const FcPattern* p, const char* object, int n, FcCh
 FcBool FcConfigSubstitute(FcConfig* config, FcPattern* p, FcMatchKind kind);
 void FcDefaultSubstitute(FcPattern* p);
 FcPattern* FcFontMatch(FcConfig* config, FcPattern* p, FcResult* result);
+FcFontSet* FcFontSort(FcConfig* config, FcPattern* p, FcBool trim, FcCharSet** csp, FcResult* result);
+void FcFontSetDestroy(FcFontSet* s);
 FcCharSet* FcCharSetCreate(void);
 void FcCharSetDestroy(FcCharSet* c);
 FcBool FcCharSetAddChar(FcCharSet* c, FcChar32 ucs4);
