@@ -29,6 +29,7 @@ void RenderStack(Buffer& out, float start, float length, float freq, float gain,
     }
     Svf f;
     float vib = 1.f;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         float e = env.At(t, length);
@@ -42,7 +43,7 @@ void RenderStack(Buffer& out, float start, float length, float freq, float gain,
         }
         if ((i & 7) == 0) f.Set(cutLo + (cutHi - cutLo) * e, 0.9f);
         f.Process(s / float(voices));
-        out.Add(s0 + i, f.low * e * gain);
+        o.Add(i, f.low * e * gain);
     }
 }
 
@@ -64,6 +65,7 @@ void RenderPluck(Buffer& out, float start, float length, float freq, float gain,
         hist[size_t(i)] = line[size_t(i)];
     float prev = 0.f;
     int release = Samples(length);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         int w = i + len;
         float a = hist[size_t(w - ip)], b = hist[size_t(w - ip - 1)];
@@ -73,19 +75,20 @@ void RenderPluck(Buffer& out, float start, float length, float freq, float gain,
         prev = delayed;
         hist[size_t(w)] = y;
         float attack = i < 40 ? float(i) / 40.f : 1.f;
-        out.Add(s0 + i, y * gain * attack * std::min(1.f, float(n - i) / 256.f));
+        o.Add(i, y * gain * attack * std::min(1.f, float(n - i) / 256.f));
     }
 }
 
 void RenderBell(Buffer& out, float start, float length, float freq, float gain) {
     int s0 = Samples(start), n = Samples(length + 1.2f);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kSampleRate;
         float idx = 2.2f * std::exp(-float(t) / 0.25f);
         float mod = float(std::sin(kTwoPi * 3.5 * freq * t)) * idx;
         float car = float(std::sin(kTwoPi * freq * t + mod));
         float env = Perc(float(t), 0.55f, 0.003f) * std::min(1.f, float(n - i) / 256.f);
-        out.Add(s0 + i, car * env * gain);
+        o.Add(i, car * env * gain);
     }
 }
 
@@ -96,6 +99,7 @@ void RenderFlute(Buffer& out, float start, float length, float freq, float gain,
     Svf breath;
     breath.Set(freq * 2.f, 2.f);
     float f = freq;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         if ((i & 15) == 0) f = freq * Vibrato(t, 0.2f, 4.8f, 0.18f);
@@ -104,7 +108,7 @@ void RenderFlute(Buffer& out, float start, float length, float freq, float gain,
         breath.Process(rng.Next());
         float s = std::sin(kTwoPi * phase) + 0.25f * std::sin(2.f * kTwoPi * phase) +
                   0.08f * std::sin(3.f * kTwoPi * phase) + 0.3f * breath.band;
-        out.Add(s0 + i, s * env.At(t, length) * gain);
+        o.Add(i, s * env.At(t, length) * gain);
     }
 }
 
@@ -115,12 +119,13 @@ void RenderChip(Buffer& out, float start, float length, float freq, float gain, 
     OnePole lp;
     lp.Set(cutoff);
     float f = freq;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         if ((i & 15) == 0) f = freq * Vibrato(t, vibDelay, 5.5f, vibDepth);
         phase += f / kSampleRate;
         phase -= std::floor(phase);
-        out.Add(s0 + i, lp.Low(Osc(w, phase)) * env.At(t, length) * gain);
+        o.Add(i, lp.Low(Osc(w, phase)) * env.At(t, length) * gain);
     }
 }
 
@@ -129,6 +134,7 @@ void RenderBass(Buffer& out, float start, float length, float freq, float gain, 
     int s0 = Samples(start), n = Samples(env.Length(length));
     float p1 = 0.f, p2 = 0.f;
     Svf f;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         p1 += freq / kSampleRate;
@@ -139,12 +145,12 @@ void RenderBass(Buffer& out, float start, float length, float freq, float gain, 
         float s;
         if (soft) {
             s = Osc(Wave::Triangle, p1) * 0.8f + std::sin(kTwoPi * p2) * 0.35f;
-            out.Add(s0 + i, s * e * gain);
+            o.Add(i, s * e * gain);
         } else {
             s = Osc(Wave::Saw, p1) * 0.7f + Osc(Wave::Square, p2) * 0.3f;
             if ((i & 7) == 0) f.Set(220.f + 1300.f * Perc(t, 0.09f), 1.4f);
             f.Process(s);
-            out.Add(s0 + i, f.low * e * gain);
+            o.Add(i, f.low * e * gain);
         }
     }
 }
@@ -342,11 +348,11 @@ std::vector<int16_t> Song::Render() {
         const Group& grp = groups_[g];
         if (grp.echoMix > 0.f) {
             // A circular delay run over three periods settles to the looping steady state.
-            int d = Samples(Seconds(grp.echoBeats));
+            const int d = Samples(Seconds(grp.echoBeats)) % loop;
             Buffer wet(loop);
             for (int pass = 0; pass < 3; ++pass)
                 for (int i = 0; i < loop; ++i) {
-                    int j = (i - d % loop + loop) % loop;
+                    const int j = i >= d ? i - d : i - d + loop;
                     wet[i] = part[j] + grp.echoFeedback * wet[j];
                 }
             for (int i = 0; i < loop; ++i)

@@ -43,13 +43,14 @@ void AddSweep(Buffer& out, float start, float length, float f0, float f1, float 
     int glideSamples = std::max(1, Samples(glide));
     float ratio = std::pow(f1 / f0, 1.f / float(glideSamples));
     float f = glide > 0.f ? f0 : f1;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         if (glide > 0.f && i < glideSamples) f *= ratio;
         phase += f / kSampleRate;
         phase -= std::floor(phase);
         float env = Perc(t, decay) * std::min(1.f, float(n - i) / 64.f);
-        out.Add(s0 + i, Osc(w, phase) * env * gain);
+        o.Add(i, Osc(w, phase) * env * gain);
     }
 }
 
@@ -57,6 +58,7 @@ void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0,
                    float gain, float attack, float decay) {
     int s0 = Samples(start), n = Samples(length);
     Svf f;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) / kSampleRate;
         float k = t / length;
@@ -64,7 +66,7 @@ void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0,
         f.Process(rng.Next());
         float env =
             (t < attack ? t / attack : std::exp(-(t - attack) / decay)) * std::min(1.f, float(n - i) / 128.f);
-        out.Add(s0 + i, f.band * env * gain);
+        o.Add(i, f.band * env * gain);
     }
 }
 
@@ -73,9 +75,10 @@ void AddBell(Buffer& out, float start, float freq, const std::vector<Partial>& p
     for (const Partial& p : partials) {
         int n = Samples(std::min(p.decay * 5.f, 2.f));
         float w = kTwoPi * freq * p.ratio / kSampleRate;
+        Buffer::Region o = out.At(s0, n);
         for (int i = 0; i < n; ++i) {
             float t = float(i) / kSampleRate;
-            out.Add(s0 + i, float(std::sin(double(w) * i)) * Perc(t, p.decay) * p.gain * gain);
+            o.Add(i, float(std::sin(double(w) * i)) * Perc(t, p.decay) * p.gain * gain);
         }
     }
 }

@@ -128,6 +128,24 @@ public:
         if (i >= size()) Resize(i + 1);
         d_[size_t(i)] += v;
     }
+    // The n samples from `start`, grown once to hold them (a note writes every sample of its
+    // length; growing sample by sample cost more than the note). Writes before 0 are dropped.
+    class Region {
+    public:
+        void Add(int i, float v) {
+            if (start_ + i >= 0) base_[start_ + i] += v;
+        }
+
+    private:
+        friend class Buffer;
+        Region(float* base, int start) : base_(base), start_(start) {}
+        float* base_;
+        int start_;
+    };
+    Region At(int start, int n) {
+        if (n > 0 && start + n > size()) Resize(start + n);
+        return Region(d_.data(), start);
+    }
     void Mix(const Buffer& o, int at, float gain = 1.f) {
         if (at + o.size() > size()) Resize(at + o.size());
         for (int i = 0; i < o.size(); ++i)
