@@ -83,7 +83,7 @@ CollectionWindow* CollectionWindow::Build(GameObject* frame, HomeSceneManager& m
     RegisterCollectionTemplates();
     auto* w = frame->AddComponent<CollectionWindow>();
     w->manager = &m;
-    w->collectionPanel = m.collectionPanel;
+    w->collectionPanel = m.shops.collectionPanel;
 
     w->collectionMonsterButton =
         MakeTab(frame, "CollectionMonsterChange", Place{{-420, -80}, {200, 56}, Anchor::TopRight},
@@ -207,9 +207,9 @@ void CollectionWindow::OnCollectionCursor(int buttonNo) {
 }
 
 void CollectionWindow::ShowCount(size_t recorded, int total) {
-    if (manager->collectionCountText)
-        manager->collectionCountText->SetText(Word("Word021") + ": " +
-                                              std::to_string(Percent(recorded, total)) + "%");
+    if (manager->shops.collectionCountText)
+        manager->shops.collectionCountText->SetText(Word("Word021") + ": " +
+                                                    std::to_string(Percent(recorded, total)) + "%");
 }
 
 // The list tabs still take a press on the shown one, which the handlers ignore.
@@ -225,7 +225,7 @@ void CollectionWindow::OnCollectionMonsterChange() {
     ShowList(0);
     Show(collectionContainer2, false);
     Show(collectionContainer1, true);
-    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
+    if (m.shops.collectionHeader) m.shops.collectionHeader->SetText(Word("Word018"));
     ShowCount(m.collectionListData.monsterList.size(), m.enemyMaxNo);
     ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
     town::PlaySe(SeNo::Tap1);
@@ -238,7 +238,7 @@ void CollectionWindow::OnCollectionItemChange() {
     ShowList(1);
     Show(collectionContainer1, false);
     Show(collectionContainer2, true);
-    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));
+    if (m.shops.collectionHeader) m.shops.collectionHeader->SetText(Word("Word019"));
     ShowCount(m.collectionListData.itemList.size(), m.collectionMaxItemNo);
     ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
     town::PlaySe(SeNo::Tap1);

@@ -69,7 +69,7 @@ InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager
     MakeButton(
         side, "AllSellButton", Place{{0, -280}, {250, 64}, Anchor::TopRight}, Word("MenuWord021"),
         [&m] {
-            if (m.itemInfoModal) m.itemInfoModal->OnAllSellButton();
+            if (m.menu.itemInfoModal) m.menu.itemInfoModal->OnAllSellButton();
         },
         24.f);
     Text* hint = MakeText(side, "InventoryHint", Place{{0, 0}, {520, 100}, Anchor::Bottom},
@@ -125,7 +125,7 @@ ItemData* InventoryWindow::Selected() {
 void InventoryWindow::OnInventoryItemButton(int itemIndex) {
     HomeSceneManager& m = *manager;
     auto& list = m.inventoryList;
-    if (ItemInfoArea* area = m.itemInfoArea; area && itemIndex >= 0 && itemIndex < int(list.size())) {
+    if (ItemInfoArea* area = m.menu.itemInfoArea; area && itemIndex >= 0 && itemIndex < int(list.size())) {
         const ItemData& item = list[size_t(itemIndex)];
         const bool equipped = item.isEquipped();
         area->SetActionsInteractable(!equipped, !equipped && item.lockType != 1);
@@ -185,7 +185,7 @@ void InventoryWindow::ItemLockChange() {
     ItemData* item = Selected();
     ItemContents* cell = grid.Cell(m.inventorySelectIndex);
     if (!item || !cell) return;
-    ItemInfoArea* area = m.itemInfoArea;
+    ItemInfoArea* area = m.menu.itemInfoArea;
     const bool lock = item->lockType != 1;
     item->lockType = lock ? 1 : 0;
     if (cell->lockImage) cell->lockImage->gameObject()->SetActive(lock);
@@ -205,13 +205,13 @@ void InventoryWindow::ItemEquipDone(int typeNo) {
     ItemData* item = Selected();
     if (!item) return;
     auto& list = m.inventoryList;
-    if (m.itemInfoArea) m.itemInfoArea->SetActionsInteractable(false, false);
+    if (m.menu.itemInfoArea) m.menu.itemInfoArea->SetActionsInteractable(false, false);
     InventoryRules::Equip(list, size_t(m.inventorySelectIndex), typeNo);
     SaveData::SetList(SaveKeys::MyInventory, list);
     m.isDataSave = true;
     UpdateEquip();
     m.UpdatePlayerStatus();
-    if (m.itemInfoArea) m.itemInfoArea->ShowState();
+    if (m.menu.itemInfoArea) m.menu.itemInfoArea->ShowState();
 }
 
 } // namespace rw

@@ -22,7 +22,7 @@ using town::Word;
 ItemBoxWindow* ItemBoxWindow::Build(GameObject* frame, HomeSceneManager& m) {
     auto* w = frame->AddComponent<ItemBoxWindow>();
     w->manager = &m;
-    w->itemBoxPanel = m.itemBoxPanel;
+    w->itemBoxPanel = m.shops.itemBoxPanel;
 
     // The grid on the left, where the inventory's is: the item detail area slides in over the
     // right half, as it does in the menu.
@@ -46,7 +46,7 @@ ItemBoxWindow* ItemBoxWindow::Build(GameObject* frame, HomeSceneManager& m) {
                           24.f, HAlign::Left);
     hint->verticalAlignment = VAlign::Top;
     hint->color = Color::Rgba8(190, 200, 225);
-    m.itemBoxGrid = &w->grid;
+    m.shops.itemBoxGrid = &w->grid;
     return w;
 }
 

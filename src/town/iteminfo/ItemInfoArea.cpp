@@ -124,12 +124,12 @@ ItemInfoArea* ItemInfoArea::Build(GameObject* root, HomeSceneManager& m) {
     a->lockOnButtonSprite = a->lockOffButtonSprite = Resources::GetSprite("UI/Lock");
     a->itemInfoEquipButton =
         button("ItemInfoEquipButton", 1, "MenuWord023", [a] { a->OnItemInfoEquipButton(); });
-    a->itemInfoSellButton =
-        button("ItemInfoSellButton", 2, "MenuWord024", [&m] { m.itemInfoModal->OnItemInfoSellButton(); });
-    a->itemInfoMoveButton =
-        button("ItemInfoMoveButton", 3, "MenuWord025", [&m] { m.itemInfoModal->OnItemInfoMoveButton(); });
-    a->itemInfoReturnButton =
-        button("ItemInfoReturnButton", 3, "MenuWord026", [&m] { m.itemInfoModal->OnItemInfoReturnButton(); });
+    a->itemInfoSellButton = button("ItemInfoSellButton", 2, "MenuWord024",
+                                   [&m] { m.menu.itemInfoModal->OnItemInfoSellButton(); });
+    a->itemInfoMoveButton = button("ItemInfoMoveButton", 3, "MenuWord025",
+                                   [&m] { m.menu.itemInfoModal->OnItemInfoMoveButton(); });
+    a->itemInfoReturnButton = button("ItemInfoReturnButton", 3, "MenuWord026",
+                                     [&m] { m.menu.itemInfoModal->OnItemInfoReturnButton(); });
     a->itemInfoStateText =
         MakeText(col, "ItemInfoStateText", Place{{0, SlotY(4) - 4}, {150, 70}, Anchor::Top}, "", 21.f);
     a->itemInfoStateText->color = kStateColor;
@@ -294,7 +294,7 @@ void ItemInfoArea::SetLockImage(bool locked) {
 }
 
 void ItemInfoArea::OnItemInfoLockButton() {
-    if (manager->inventoryWindow) manager->inventoryWindow->ItemLockChange();
+    if (manager->menu.inventoryWindow) manager->menu.inventoryWindow->ItemLockChange();
     GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
@@ -302,8 +302,8 @@ void ItemInfoArea::OnItemInfoEquipButton() {
     if (const ItemData* item = SelectedItem(*manager))
         if (const ItemRow* row = MasterData::Item(item->itemId))
             // Only the three slots exist; an item of another type is never equipped.
-            if (manager->inventoryWindow && row->Type >= 1 && row->Type <= 3)
-                manager->inventoryWindow->ItemEquipDone(row->Type);
+            if (manager->menu.inventoryWindow && row->Type >= 1 && row->Type <= 3)
+                manager->menu.inventoryWindow->ItemEquipDone(row->Type);
     GameMasterManager::Instance()->RequestSE(SeNo::ItemGet);
 }
 

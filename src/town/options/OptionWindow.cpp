@@ -150,7 +150,7 @@ void OptionWindow::SetSpeed(int setting) {
     ShowLoadedSettings();
     SaveData::SetInt(SaveKeys::Speed, setting);
     SaveData::Save();
-    if (m.townPlayer) m.townPlayer->ChangeSpeed(setting);
+    if (m.street.townPlayer) m.street.townPlayer->ChangeSpeed(setting);
 }
 
 void OptionWindow::OnNormalSpeedButton() {

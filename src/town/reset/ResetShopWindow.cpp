@@ -36,7 +36,7 @@ GameObject* ErrorLine(GameObject* frame, const std::string& name, const char* ke
 ResetShopWindow* ResetShopWindow::Build(GameObject* frame, GameObject* root, HomeSceneManager& m) {
     auto* w = frame->AddComponent<ResetShopWindow>();
     w->manager = &m;
-    w->resetShopPanel = m.resetShopPanel;
+    w->resetShopPanel = m.shops.resetShopPanel;
 
     GameObject* body =
         MakePanel(frame, "ResetShopBody", Place{{0, -96}, {920, 300}, Anchor::Top}, Look::Panel)
@@ -95,8 +95,9 @@ void ResetShopWindow::OnResetShopResultYesButton() {
     m.coinValue = CoinRules::AfterSpend(m.coinValue, m.resetShopCostCoin);
     m.statusStr = m.statusVit = m.statusAgi = m.statusInt = kBaseStatus;
     m.statusUpBasePoint = m.statusUpCanPoint = kPointsPerLevel * m.playerLv - kPointsPerLevel;
-    if (m.statusUpPointValueText) m.statusUpPointValueText->SetText(std::to_string(m.statusUpCanPoint));
-    if (m.statusUpDoneButton) m.statusUpDoneButton->SetInteractable(true);
+    if (m.menu.statusUpPointValueText)
+        m.menu.statusUpPointValueText->SetText(std::to_string(m.statusUpCanPoint));
+    if (m.menu.statusUpDoneButton) m.menu.statusUpDoneButton->SetInteractable(true);
     m.UpdateCoinText();
     m.UpdatePlayerStatus();
     m.UpdateStatusUpTitle();

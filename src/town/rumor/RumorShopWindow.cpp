@@ -79,7 +79,7 @@ void BuildResultWindow(GameObject* root, RumorShopWindow& w, int stars) {
 RumorShopWindow* RumorShopWindow::Build(GameObject* frame, GameObject* root, HomeSceneManager& m) {
     auto* w = frame->AddComponent<RumorShopWindow>();
     w->manager = &m;
-    w->rumorShopPanel = m.rumorShopPanel;
+    w->rumorShopPanel = m.shops.rumorShopPanel;
     for (int r = 0; r < 3; ++r) {
         const std::string n = std::to_string(r + 1);
         GameObject* row =
@@ -105,10 +105,11 @@ RumorShopWindow* RumorShopWindow::Build(GameObject* frame, GameObject* root, Hom
             w->rumorShopPageButtons, "RumorShopPageButton" + std::to_string(p + 1),
             Place{{p == 0 ? -100.f : 100.f, 0}, {180, 64}, Anchor::Center},
             Word("ShopWord006") + " " + std::to_string(p + 1), [w, p] { w->OnRumorShopPageButton(p); }, 24.f);
-    m.rumorInfoButton = MakeButton(
-                            frame, "RumorInfoButton", Place{{-30, 20}, {230, 64}, Anchor::BottomRight},
-                            Word("ShopWord008"), [w] { w->OnRumorInfoButton(); }, 24.f)
-                            ->gameObject();
+    m.banners.rumorInfoButton =
+        MakeButton(
+            frame, "RumorInfoButton", Place{{-30, 20}, {230, 64}, Anchor::BottomRight}, Word("ShopWord008"),
+            [w] { w->OnRumorInfoButton(); }, 24.f)
+            ->gameObject();
     BuildResultWindow(root, *w, m.rumorLvMax);
     return w;
 }
@@ -252,7 +253,7 @@ void RumorShopWindow::OnRumorResultYesButton() {
         m.questData.questWave = questBuyData->questWave;
         SaveData::SetClass(SaveKeys::QuestDataKey, m.questData);
         SaveData::Save();
-        Show(m.rumorInfoButton, true);
+        Show(m.banners.rumorInfoButton, true);
         town::PlaySe(SeNo::Tap2);
     }
     Show(rumorResultPanel, false);

@@ -77,7 +77,7 @@ void BuildRow(GameObject* frame, ShopWindow& w, int calNo, float y) {
 ShopWindow* ShopWindow::Build(GameObject* frame, HomeSceneManager& m) {
     auto* w = frame->AddComponent<ShopWindow>();
     w->manager = &m;
-    w->shopPanel = m.shopPanel;
+    w->shopPanel = m.shops.shopPanel;
     BuildRow(frame, *w, 0, -96);
     BuildRow(frame, *w, 1, -290);
     return w;

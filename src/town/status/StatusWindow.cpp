@@ -76,7 +76,7 @@ void BuildOverview(StatusWindow* w, GameObject* sub) {
 }
 
 void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
-    m.statusUpPointValueText = Row(sub, "StatusUpPointValueText", "MenuWord017", {40, -10}, 500);
+    m.menu.statusUpPointValueText = Row(sub, "StatusUpPointValueText", "MenuWord017", {40, -10}, 500);
     for (int k = 1; k <= 4; ++k) {
         const float y = -70.f - 66.f * float(k - 1);
         const std::string n = std::to_string(k);
@@ -110,7 +110,7 @@ void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
         w->statusUpPreviewTexts[size_t(i)] =
             Row(sub, "StatusUpPreview" + std::to_string(i + 1), kMainKeys[i], {-24, -194.f - 44.f * float(i)},
                 390, 24.f, Anchor::TopRight);
-    m.statusUpDoneButton = MakeButton(
+    m.menu.statusUpDoneButton = MakeButton(
         sub, "StatusUpDoneButton", Place{{-24, 16}, {380, 70}, Anchor::BottomRight}, Word("MenuWord018"),
         [w] { w->OnStatusUpDoneButton(); }, 30.f);
 }
@@ -163,7 +163,7 @@ void StatusWindow::Store(const StatusAllocation& a) {
 }
 
 void StatusWindow::ShowFreePoints() {
-    SetNumber(manager->statusUpPointValueText, manager->statusUpCanPoint);
+    SetNumber(manager->menu.statusUpPointValueText, manager->statusUpCanPoint);
     ShowAllocation();
 }
 
@@ -205,8 +205,8 @@ void StatusWindow::ShowAllocation() {
 
 void StatusWindow::ShowLoadedPoints() {
     ShowFreePoints();
-    if (manager->statusUpDoneButton)
-        manager->statusUpDoneButton->SetInteractable(manager->statusUpBasePoint > 0);
+    if (manager->menu.statusUpDoneButton)
+        manager->menu.statusUpDoneButton->SetInteractable(manager->statusUpBasePoint > 0);
 }
 
 void StatusWindow::UpdatePlayerStatus() {
@@ -290,7 +290,7 @@ void StatusWindow::OnStatusTabButton(int buttonNo) {
     SetTabOn(statusTabImage2, !first);
     if (statusSubWindow1) statusSubWindow1->SetActive(first);
     if (statusSubWindow2) statusSubWindow2->SetActive(!first);
-    if (m.menuHeader) m.menuHeader->SetText(Word(first ? "Word004" : "Word005"));
+    if (m.menu.menuHeader) m.menu.menuHeader->SetText(Word(first ? "Word004" : "Word005"));
     GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
@@ -345,7 +345,7 @@ void StatusWindow::OnStatusUpDoneButton() {
     if (a.basePoint <= 0 || !a.AnyAllocated()) return;
     a.Confirm(m.statusStr, m.statusVit, m.statusAgi, m.statusInt);
     Store(a);
-    if (a.canPoint <= 0 && m.statusUpDoneButton) m.statusUpDoneButton->SetInteractable(false);
+    if (a.canPoint <= 0 && m.menu.statusUpDoneButton) m.menu.statusUpDoneButton->SetInteractable(false);
     for (Text* t : statusUpPointSetTexts)
         if (t) t->SetText("0");
     UpdatePlayerStatus();
