@@ -97,7 +97,7 @@ void StageRun::Act(StageSceneManager& m) {
         const int no = m.atkSkillNo[i];
         if (no <= 0) continue;
         cheapest = std::min(cheapest, SkillCost(no));
-        const SkillCoolTime* cool = m.atkSkillCoolTime[i];
+        const SkillCoolTime* cool = m.skills.atkSkillCoolTime[i];
         if (cool && cool->isCoolTime) continue;
         if (m.playerSp >= SkillCost(no) && d_.TryClick("AtkSkillButton" + std::to_string(i + 1))) return;
     }
@@ -142,8 +142,8 @@ void StageRun::Measure(StageSceneManager& m, StageRecord& rec) {
 }
 
 void StageRun::ShootTalk(StageSceneManager& m, const std::string& task) {
-    const bool open = m.stageTalkWindow && m.stageTalkWindow->activeInHierarchy();
-    const bool printed = open && m.stageTalkNextIcon && m.stageTalkNextIcon->activeInHierarchy();
+    const bool open = m.talk.stageTalkWindow && m.talk.stageTalkWindow->activeInHierarchy();
+    const bool printed = open && m.talk.stageTalkNextIcon && m.talk.stageTalkNextIcon->activeInHierarchy();
     if (printed && !talkShot_)
         d_.harness().Shot(shotsDir_ + "/" + task + "-" + std::to_string(++talkPages_) + ".png");
     talkShot_ = printed;

@@ -53,38 +53,41 @@ GameObject* ModalPanel(const std::string& name, GameObject* root, Vec2 windowSiz
 void DropWindows(StageSceneManager* m, GameObject* root) {
     auto* coin = MakeImage(root, "DropCoinWindow", "UI/Panel", kTopRight, {-200.f, -120.f}, {300.f, 56.f});
     MakeImage(coin->gameObject(), "Coin", "UI/Coin", {0.f, 0.5f}, {34.f, 0.f}, {36.f, 36.f});
-    m->dropCoinText = MakeLabel(coin->gameObject(), "Text", "0", 28.f, kCenter, {22.f, 0.f}, {220.f, 46.f});
-    m->dropCoinRect = coin->rectTransform();
-    m->dropCoinGroup = coin->gameObject()->AddComponent<ui::CanvasGroup>();
+    m->rewards.dropCoinText =
+        MakeLabel(coin->gameObject(), "Text", "0", 28.f, kCenter, {22.f, 0.f}, {220.f, 46.f});
+    m->rewards.dropCoinRect = coin->rectTransform();
+    m->rewards.dropCoinGroup = coin->gameObject()->AddComponent<ui::CanvasGroup>();
     coin->gameObject()->SetActive(false);
     auto* item = MakeImage(root, "DropItemWindow", "UI/Panel", kTopRight, {-260.f, -184.f}, {420.f, 56.f});
-    m->dropItemText = MakeLabel(item->gameObject(), "Text", "", 26.f, kCenter, {0.f, 0.f}, {400.f, 46.f});
-    m->dropItemRect = item->rectTransform();
-    m->dropItemGroup = item->gameObject()->AddComponent<ui::CanvasGroup>();
+    m->rewards.dropItemText =
+        MakeLabel(item->gameObject(), "Text", "", 26.f, kCenter, {0.f, 0.f}, {400.f, 46.f});
+    m->rewards.dropItemRect = item->rectTransform();
+    m->rewards.dropItemGroup = item->gameObject()->AddComponent<ui::CanvasGroup>();
     item->gameObject()->SetActive(false);
 }
 
 void LvUpWindow(StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
-    m->lvUpPanel = ModalPanel("LvUpPanel", root, {620.f, 600.f}, &win);
-    m->lvUpWindowRect = win->GetComponent<ui::RectTransform>();
-    m->lvupInfoText = MakeLabel(win, "LvUpInfoText", "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
-    m->lvupInfoText->wrap = true;
+    m->rewards.lvUpPanel = ModalPanel("LvUpPanel", root, {620.f, 600.f}, &win);
+    m->rewards.lvUpWindowRect = win->GetComponent<ui::RectTransform>();
+    m->rewards.lvupInfoText = MakeLabel(win, "LvUpInfoText", "", 32.f, kCenter, {0.f, 220.f}, {560.f, 90.f});
+    m->rewards.lvupInfoText->wrap = true;
     MakeLabel(win, "PointCaption", StageText("StageWord005"), 26.f, kCenter, {-80.f, 142.f}, {300.f, 40.f});
-    m->lvUpPointValueText = MakeLabel(win, "LvUpPointValueText", "0", 32.f, kCenter, {130.f, 142.f},
-                                      {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
+    m->rewards.lvUpPointValueText = MakeLabel(win, "LvUpPointValueText", "0", 32.f, kCenter, {130.f, 142.f},
+                                              {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
     const char* names[4] = {"STR", "VIT", "AGI", "INT"};
     auto weak = m->weakAs(m);
     for (int i = 0; i < 4; ++i) {
         float y = 74.f - i * 68.f;
         MakeLabel(win, std::string("Name") + names[i], names[i], 28.f, kCenter, {-220.f, y}, {100.f, 44.f});
-        m->lvUpStatusValueText[i] = MakeLabel(win, "LvUpStatusValueText" + std::to_string(i + 1), "5", 28.f,
-                                              kCenter, {-110.f, y}, {100.f, 44.f});
+        m->rewards.lvUpStatusValueText[i] = MakeLabel(win, "LvUpStatusValueText" + std::to_string(i + 1), "5",
+                                                      28.f, kCenter, {-110.f, y}, {100.f, 44.f});
         auto* minus = MakeButton(win, "LvUpDecrease" + std::to_string(i + 1), "UI/Button", kCenter, {10.f, y},
                                  {64.f, 54.f});
         MakeLabel(minus->gameObject(), "Caption", "-", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
-        m->lvUpPointSetText[i] = MakeLabel(win, "LvUpPointSetText" + std::to_string(i + 1), "0", 28.f,
-                                           kCenter, {90.f, y}, {80.f, 44.f}, 1, Color::Rgba8(150, 255, 150));
+        m->rewards.lvUpPointSetText[i] =
+            MakeLabel(win, "LvUpPointSetText" + std::to_string(i + 1), "0", 28.f, kCenter, {90.f, y},
+                      {80.f, 44.f}, 1, Color::Rgba8(150, 255, 150));
         auto* plus = MakeButton(win, "LvUpIncrease" + std::to_string(i + 1), "UI/Button", kCenter, {170.f, y},
                                 {64.f, 54.f});
         MakeLabel(plus->gameObject(), "Caption", "+", 34.f, kCenter, {0.f, 2.f}, {60.f, 50.f});
@@ -102,7 +105,7 @@ void LvUpWindow(StageSceneManager* m, GameObject* root) {
 
 void QuitWindow(StageSceneManager* m, GameObject* root) {
     GameObject* win = nullptr;
-    m->quitPanel = ModalPanel("QuitPanel", root, {600.f, 300.f}, &win);
+    m->endScreens.quitPanel = ModalPanel("QuitPanel", root, {600.f, 300.f}, &win);
     auto* t =
         MakeLabel(win, "Message", StageText("StageWord006"), 28.f, kCenter, {0.f, 50.f}, {540.f, 120.f});
     t->wrap = true;
@@ -125,30 +128,34 @@ GameObject* MovieOffer(StageSceneManager* m, GameObject* win, const std::string&
 }
 
 void GameOverWindow(StageSceneManager* m, GameObject* root) {
-    m->gameOverPanel = ModalPanel("GameOverPanel", root, {640.f, 420.f}, &m->gameOverWindow);
-    GameObject* win = m->gameOverWindow;
+    m->endScreens.gameOverPanel =
+        ModalPanel("GameOverPanel", root, {640.f, 420.f}, &m->endScreens.gameOverWindow);
+    GameObject* win = m->endScreens.gameOverWindow;
     MakeLabel(win, "Title", StageText("StageWord012"), 56.f, kCenter, {0.f, 130.f}, {560.f, 80.f}, 1,
               Color::Rgba8(255, 110, 100));
     TextButton(m, win, "GameOverTownReturn", StageText("StageWord010"), {-140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverTownReturn);
     TextButton(m, win, "GameOverMapReturn", StageText("StageWord011"), {140.f, 10.f}, {240.f, 70.f},
                &StageSceneManager::OnGameOverMapReturn);
-    m->movieAdContents1 = MovieOffer(m, win, "MovieAdButton1", {0.f, -120.f}, &m->movieAdCoinText1,
-                                     &StageSceneManager::OnMovieAdButton1);
+    m->endScreens.movieAdContents1 =
+        MovieOffer(m, win, "MovieAdButton1", {0.f, -120.f}, &m->endScreens.movieAdCoinText1,
+                   &StageSceneManager::OnMovieAdButton1);
 }
 
 void GameClearWindow(StageSceneManager* m, GameObject* root) {
-    m->gameClearPanel = ModalPanel("GameClearPanel", root, {700.f, 560.f}, &m->gameClearWindow);
-    GameObject* win = m->gameClearWindow;
+    m->endScreens.gameClearPanel =
+        ModalPanel("GameClearPanel", root, {700.f, 560.f}, &m->endScreens.gameClearWindow);
+    GameObject* win = m->endScreens.gameClearWindow;
     MakeLabel(win, "Title", StageText("StageWord013"), 56.f, kCenter, {0.f, 210.f}, {600.f, 80.f}, 1,
               Color::Rgba8(255, 225, 110));
-    m->clearCoinIcon =
+    m->endScreens.clearCoinIcon =
         MakeImage(win, "CoinIcon", "UI/Coin", kCenter, {-120.f, 120.f}, {44.f, 44.f})->gameObject();
-    m->clearCoinValueText = MakeLabel(win, "CoinValueText", "0", 40.f, kCenter, {40.f, 120.f}, {260.f, 56.f});
-    m->clearCoinIcon->SetActive(false);
-    m->clearCoinValueText->gameObject()->SetActive(false);
+    m->endScreens.clearCoinValueText =
+        MakeLabel(win, "CoinValueText", "0", 40.f, kCenter, {40.f, 120.f}, {260.f, 56.f});
+    m->endScreens.clearCoinIcon->SetActive(false);
+    m->endScreens.clearCoinValueText->gameObject()->SetActive(false);
     auto* block = MakeRect(win, "ItemBlock", kCenter, {0.f, 30.f}, {600.f, 80.f});
-    m->clearItemBlock = block->gameObject();
+    m->endScreens.clearItemBlock = block->gameObject();
     const Color tints[4] = {Color::White(), Color::Rgba8(255, 190, 90), Color::Rgba8(140, 255, 140),
                             Color::Rgba8(255, 120, 255)};
     for (int i = 0; i < 4; ++i) {
@@ -156,38 +163,40 @@ void GameClearWindow(StageSceneManager* m, GameObject* root) {
         auto* star = MakeImage(block->gameObject(), "Rarity" + std::to_string(i + 1), "UI/Star", kCenter,
                                {x - 28.f, 0.f}, {40.f, 40.f});
         star->color = tints[i];
-        m->clearItemCountText[i] = MakeLabel(block->gameObject(), "ItemCount" + std::to_string(i + 1), "0",
-                                             32.f, kCenter, {x + 24.f, 0.f}, {70.f, 48.f});
+        m->endScreens.clearItemCountText[i] =
+            MakeLabel(block->gameObject(), "ItemCount" + std::to_string(i + 1), "0", 32.f, kCenter,
+                      {x + 24.f, 0.f}, {70.f, 48.f});
     }
-    m->clearItemBlock->SetActive(false);
+    m->endScreens.clearItemBlock->SetActive(false);
     auto* pop = MakeImage(win, "PopUpWindow", "UI/Panel", kCenter, {0.f, -70.f}, {600.f, 110.f});
-    m->popUpWindow = pop->gameObject();
-    m->popUpText = MakeLabel(m->popUpWindow, "PopUpText", "", 24.f, kCenter, {0.f, 0.f}, {580.f, 100.f}, 1,
-                             Color::Rgba8(255, 240, 170));
-    m->popUpText->wrap = true;
-    m->popUpWindow->SetActive(false);
+    m->endScreens.popUpWindow = pop->gameObject();
+    m->endScreens.popUpText = MakeLabel(m->endScreens.popUpWindow, "PopUpText", "", 24.f, kCenter, {0.f, 0.f},
+                                        {580.f, 100.f}, 1, Color::Rgba8(255, 240, 170));
+    m->endScreens.popUpText->wrap = true;
+    m->endScreens.popUpWindow->SetActive(false);
     ui::Button* ok = TextButton(m, win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
                                 &StageSceneManager::OnGameClearOkButton);
     ui::FocusFirst(ok); // not the advert beside it
-    m->clearOkButton = ok->gameObject();
-    m->clearOkButton->SetActive(false);
-    m->movieAdContents2 = MovieOffer(m, win, "MovieAdButton2", {-120.f, -200.f}, &m->movieAdCoinText2,
-                                     &StageSceneManager::OnMovieAdButton2);
+    m->endScreens.clearOkButton = ok->gameObject();
+    m->endScreens.clearOkButton->SetActive(false);
+    m->endScreens.movieAdContents2 =
+        MovieOffer(m, win, "MovieAdButton2", {-120.f, -200.f}, &m->endScreens.movieAdCoinText2,
+                   &StageSceneManager::OnMovieAdButton2);
 }
 
 void TalkWindow(StageSceneManager* m, GameObject* root) {
     auto* win = MakeImage(root, "StageTalkWindow", "UI/Window", {0.5f, 0.f}, {0.f, 140.f}, {1100.f, 220.f});
     win->raycastTarget = true;
-    m->stageTalkWindow = win->gameObject();
-    m->stageTalkText =
-        MakeLabel(m->stageTalkWindow, "StageTalkText", "", 30.f, kCenter, {0.f, 6.f}, {1020.f, 170.f}, 0);
-    m->stageTalkText->wrap = true;
-    m->stageTalkText->verticalAlignment = ui::VAlign::Top;
-    m->stageTalkPrinter = m->stageTalkText->gameObject()->AddComponent<Typewriter>();
-    m->stageTalkNextIcon =
-        MakeImage(m->stageTalkWindow, "NextIcon", "UI/NextIcon", {1.f, 0.f}, {-40.f, 36.f}, {28.f, 28.f})
+    m->talk.stageTalkWindow = win->gameObject();
+    m->talk.stageTalkText = MakeLabel(m->talk.stageTalkWindow, "StageTalkText", "", 30.f, kCenter, {0.f, 6.f},
+                                      {1020.f, 170.f}, 0);
+    m->talk.stageTalkText->wrap = true;
+    m->talk.stageTalkText->verticalAlignment = ui::VAlign::Top;
+    m->talk.stageTalkPrinter = m->talk.stageTalkText->gameObject()->AddComponent<Typewriter>();
+    m->talk.stageTalkNextIcon =
+        MakeImage(m->talk.stageTalkWindow, "NextIcon", "UI/NextIcon", {1.f, 0.f}, {-40.f, 36.f}, {28.f, 28.f})
             ->gameObject();
-    m->stageTalkWindow->SetActive(false);
+    m->talk.stageTalkWindow->SetActive(false);
 }
 
 } // namespace

@@ -52,8 +52,8 @@ void StageSceneManager::ShowGameOver() {
     SaveData::Save();
     ReadyMovieAd1();
     ReadyInterAd();
-    if (gameOverPanel) gameOverPanel->SetActive(true);
-    Pulse(gameOverWindow);
+    if (endScreens.gameOverPanel) endScreens.gameOverPanel->SetActive(true);
+    Pulse(endScreens.gameOverWindow);
 }
 
 void StageSceneManager::LeaveStage(const char* sceneName) {
@@ -112,24 +112,24 @@ void StageSceneManager::CreatePopUpMessage() {
     if (isPopUpTownLv) popUpMessage += gm->GetLocalizeText("Word023") + "\n";
     if (isPopUpRumorLv) popUpMessage += gm->GetLocalizeText("Word024") + "\n";
     // The label leaves out the last line break so the lines sit centred in the window.
-    if (popUpText) popUpText->SetText(popUpMessage.substr(0, popUpMessage.size() - 1));
+    if (endScreens.popUpText) endScreens.popUpText->SetText(popUpMessage.substr(0, popUpMessage.size() - 1));
 }
 
 void StageSceneManager::HookStageTalk() {
-    if (!stageTalkPrinter) return;
+    if (!talk.stageTalkPrinter) return;
     auto weak = weakAs(this);
-    stageTalkPrinter->onTextPrinted.AddListener([weak] {
+    talk.stageTalkPrinter->onTextPrinted.AddListener([weak] {
         if (auto* s = weak.get()) s->StageTalkEnd();
     });
-    stageTalkPrinter->onCharacterPrinted.AddListener([weak](const std::string&) {
+    talk.stageTalkPrinter->onCharacterPrinted.AddListener([weak](const std::string&) {
         if (auto* s = weak.get()) s->StageTalkPrinted();
     });
 }
 
 void StageSceneManager::ShowStageTalk() {
-    if (stageTalkText) stageTalkText->SetText("");
+    if (talk.stageTalkText) talk.stageTalkText->SetText("");
     stageTalkList.clear();
-    if (stageTalkWindow) stageTalkWindow->SetActive(true);
+    if (talk.stageTalkWindow) talk.stageTalkWindow->SetActive(true);
     std::string talk = MasterData::EventTalk(1, GameMasterManager::Instance()->GetLocalizeCode());
     size_t start = 0;
     while (true) {
@@ -143,11 +143,11 @@ void StageSceneManager::ShowStageTalk() {
 }
 
 void StageSceneManager::StageTalkStart() {
-    if (stageTalkNextIcon) stageTalkNextIcon->SetActive(false);
+    if (talk.stageTalkNextIcon) talk.stageTalkNextIcon->SetActive(false);
 }
 
 void StageSceneManager::StageTalkEnd() {
-    if (stageTalkNextIcon) stageTalkNextIcon->SetActive(true);
+    if (talk.stageTalkNextIcon) talk.stageTalkNextIcon->SetActive(true);
     Invoke("StageNextTalk", 1.5f);
 }
 
@@ -160,13 +160,13 @@ void StageSceneManager::StageNextTalk() {
         std::string line = stageTalkList.front();
         stageTalkList.erase(stageTalkList.begin());
         StageTalkStart();
-        if (stageTalkPrinter)
-            stageTalkPrinter->Play(line);
+        if (talk.stageTalkPrinter)
+            talk.stageTalkPrinter->Play(line);
         else
             StageTalkEnd();
         return;
     }
-    if (stageTalkWindow) stageTalkWindow->SetActive(false);
+    if (talk.stageTalkWindow) talk.stageTalkWindow->SetActive(false);
     Invoke("ShowGameClear", 1.f);
 }
 
@@ -176,23 +176,24 @@ void StageSceneManager::ShowGameClear() {
     gm->RequestSE(SeNo::GameResult);
     ReadyInterAd();
     std::string total = std::to_string(gm->waveTotalCoin);
-    if (gameClearPanel) gameClearPanel->SetActive(true);
-    if (!gameClearWindow) return;
+    if (endScreens.gameClearPanel) endScreens.gameClearPanel->SetActive(true);
+    if (!endScreens.gameClearWindow) return;
     auto weak = weakAs(this);
     auto call = [weak](void (StageSceneManager::*fn)()) {
         return [weak, fn] {
             if (auto* s = weak.get()) (s->*fn)();
         };
     };
-    auto seq = Sequence::Create(gameClearWindow);
-    seq->Append(tween::Scale(gameClearWindow, {1.25f, 1.25f}, 0.2f))
-        ->Append(tween::Scale(gameClearWindow, {1.f, 1.f}, 0.2f))
+    auto seq = Sequence::Create(endScreens.gameClearWindow);
+    seq->Append(tween::Scale(endScreens.gameClearWindow, {1.25f, 1.25f}, 0.2f))
+        ->Append(tween::Scale(endScreens.gameClearWindow, {1.f, 1.f}, 0.2f))
         ->AppendInterval(0.3f)
         ->AppendCallback(call(&StageSceneManager::GameClearPhase1))
         ->AppendInterval(0.3f)
         ->AppendCallback(call(&StageSceneManager::GameClearPhase2));
-    if (clearCoinValueText)
-        seq->Append(tween::TextTo(clearCoinValueText, total, 0.8f, false, tween::Scramble::Digits));
+    if (endScreens.clearCoinValueText)
+        seq->Append(
+            tween::TextTo(endScreens.clearCoinValueText, total, 0.8f, false, tween::Scramble::Digits));
     seq->AppendInterval(0.2f)
         ->AppendCallback(call(&StageSceneManager::GameClearPhase3))
         ->AppendInterval(0.3f)
@@ -200,28 +201,29 @@ void StageSceneManager::ShowGameClear() {
 }
 
 void StageSceneManager::GameClearPhase1() {
-    if (clearCoinIcon) clearCoinIcon->SetActive(true);
+    if (endScreens.clearCoinIcon) endScreens.clearCoinIcon->SetActive(true);
 }
 
 void StageSceneManager::GameClearPhase2() {
-    if (clearCoinValueText) clearCoinValueText->gameObject()->SetActive(true);
+    if (endScreens.clearCoinValueText) endScreens.clearCoinValueText->gameObject()->SetActive(true);
 }
 
 void StageSceneManager::GameClearPhase3() {
     auto* gm = GameMasterManager::Instance();
     const int totals[4] = {gm->waveTotalItem1, gm->waveTotalItem2, gm->waveTotalItem3, gm->waveTotalItem4};
     for (int i = 0; i < 4; ++i)
-        if (clearItemCountText[i]) clearItemCountText[i]->SetText(std::to_string(totals[i]));
-    if (clearItemBlock) clearItemBlock->SetActive(true);
+        if (endScreens.clearItemCountText[i])
+            endScreens.clearItemCountText[i]->SetText(std::to_string(totals[i]));
+    if (endScreens.clearItemBlock) endScreens.clearItemBlock->SetActive(true);
 }
 
 void StageSceneManager::GameClearPhase4() {
     if (isPopUpTownLv || isPopUpRumorLv || isPopUpLastStage) {
-        if (popUpWindow) popUpWindow->SetActive(true);
+        if (endScreens.popUpWindow) endScreens.popUpWindow->SetActive(true);
         GameMasterManager::Instance()->RequestSE(SeNo::LvUp);
     }
     ReadyMovieAd2();
-    if (clearOkButton) clearOkButton->SetActive(true);
+    if (endScreens.clearOkButton) endScreens.clearOkButton->SetActive(true);
 }
 
 void StageSceneManager::ReadyInterAd() {
@@ -247,19 +249,19 @@ void StageSceneManager::OfferMovieAd(GameObject* contents, ui::Text* coinText) {
 }
 
 void StageSceneManager::ReadyMovieAd1() {
-    OfferMovieAd(movieAdContents1, movieAdCoinText1);
+    OfferMovieAd(endScreens.movieAdContents1, endScreens.movieAdCoinText1);
 }
 
 void StageSceneManager::ReadyMovieAd2() {
     auto* gm = GameMasterManager::Instance();
     if (Random::Range(1, 100) <= 25) {
         gm->movieAdCount = 0;
-        OfferMovieAd(movieAdContents2, movieAdCoinText2);
+        OfferMovieAd(endScreens.movieAdContents2, endScreens.movieAdCoinText2);
         return;
     }
     int n = gm->movieAdCount + 1;
     gm->movieAdCount = n >= 4 ? 0 : n;
-    if (n >= 4) OfferMovieAd(movieAdContents2, movieAdCoinText2);
+    if (n >= 4) OfferMovieAd(endScreens.movieAdContents2, endScreens.movieAdCoinText2);
 }
 
 void StageSceneManager::OnMovieAdButton1() {
@@ -286,8 +288,8 @@ void StageSceneManager::OnWatchFinished() {
     coinValue = CoinRules::AfterGain(coinValue, coins);
     SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     SaveData::Save();
-    if (movieAdContents1) movieAdContents1->SetActive(false);
-    if (movieAdContents2) movieAdContents2->SetActive(false);
+    if (endScreens.movieAdContents1) endScreens.movieAdContents1->SetActive(false);
+    if (endScreens.movieAdContents2) endScreens.movieAdContents2->SetActive(false);
 }
 
 void StageSceneManager::OnWatchFailed() {}
@@ -296,14 +298,14 @@ void StageSceneManager::OnMapBackButton() {
     if (isFade || isQuitWindow) return;
     isQuitWindow = true;
     Time::timeScale = 0.f;
-    if (quitPanel) quitPanel->SetActive(true);
+    if (endScreens.quitPanel) endScreens.quitPanel->SetActive(true);
 }
 
 void StageSceneManager::StageModalNoButton() {
     if (isFade || !isQuitWindow) return;
     isQuitWindow = false;
     Time::timeScale = 1.f;
-    if (quitPanel) quitPanel->SetActive(false);
+    if (endScreens.quitPanel) endScreens.quitPanel->SetActive(false);
     GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
