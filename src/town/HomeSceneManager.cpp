@@ -175,7 +175,7 @@ void HomeSceneManager::LoadSaveState() {
     questData = SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
     rumorLv = SaveData::GetInt(SaveKeys::RumorLv);
     isOpening = SaveData::GetInt(SaveKeys::OpeningEvent) == 0;
-    Show(banners.rumorInfoButton, questData.questNo != 0);
+    Show(shops.rumorInfoButton, questData.questNo != 0);
     if (street.townPlayer) street.townPlayer->ChangeSpeed(speedSetting);
 }
 

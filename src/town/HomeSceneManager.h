@@ -51,12 +51,11 @@ public:
         GameObject* targetCursor = nullptr;
     } street;
 
-    // What the town screen shows outside any window: the town's name, the way to the map,
-    // the rumor notice and every coin label (provisions, rumor, reset shop and inventory).
+    // The labels kept up to date across windows: the town's name, the way to the map (which
+    // the opening makes jump) and every coin label (provisions, rumor, reset shop, inventory).
     struct Banners {
         ui::Text* townNameText = nullptr;
         ui::Button* mapMoveButton = nullptr;
-        GameObject* rumorInfoButton = nullptr;
         std::vector<ui::Text*> coinTexts;
     } banners;
 
@@ -96,6 +95,7 @@ public:
         ItemBoxWindow* itemBoxWindow = nullptr;
         ItemGrid* itemBoxGrid = nullptr; // the item box's cells, set by the item box window
         RumorShopWindow* rumorShopWindow = nullptr;
+        GameObject* rumorInfoButton = nullptr; // shows the rumor bought last again
         ResetShopWindow* resetShopWindow = nullptr;
         CollectionWindow* collectionWindow = nullptr;
         ui::Text* collectionHeader = nullptr;

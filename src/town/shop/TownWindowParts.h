@@ -11,8 +11,13 @@ class RectTransform;
 class Text;
 } // namespace ui
 
-// Small pieces the town's shop, book, help and option windows share.
+// Small pieces the town's windows share.
 namespace town {
+
+// The windows' shared text colours.
+inline constexpr Color kCaptionColor = Color::Rgba8(190, 200, 225); // captions and hints
+inline constexpr Color kErrorColor = Color::Rgba8(255, 120, 110);   // why an action cannot be done
+inline constexpr Color kNoticeColor = Color::Rgba8(255, 214, 110);  // an item's state, a list to check
 
 std::string Word(const std::string& key);
 std::string Name(const std::string& key);
