@@ -19,6 +19,7 @@
 #include "shell/CameraScript.h"
 #include "shell/Managers.h"
 #include "shell/SafeAreaBounds.h"
+#include "town/HomeSceneLayout.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 #include "town/TownStreet.h"
@@ -47,7 +48,7 @@ std::string Name(const std::string& key) {
     return GameMasterManager::Instance()->GetLocalizeName(key);
 }
 
-constexpr float kStreetY = -2.55f; // the walking line of the town art, world units
+using L = HomeSceneLayout;
 
 GameObject* MakeCharacter(Scene& scene, const std::string& name, const std::string& anim, Vec2 pos,
                           int order) {
@@ -70,7 +71,7 @@ GameObject* MakeWorldSprite(Scene& scene, const std::string& name, const std::st
 void BuildWorld(Scene& scene, HomeSceneManager& m) {
     m.street.mapParent = scene.Create("MapParent");
 
-    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, kStreetY}, 20);
+    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, L::kStreetY}, 20);
     hero->tag = "Player";
     hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
     hero->AddComponent<BoxCollider2D>(Vec2{TownStreet::kHeroWidth, 1.4f}, Vec2{0, 0.7f});
@@ -87,12 +88,12 @@ void BuildWorld(Scene& scene, HomeSceneManager& m) {
     GameObject* cursor = MakeWorldSprite(scene, "TalkTargetCursor", "UI/Cursor", 30);
     m.street.targetCursor = cursor;
 
-    GameObject* op = MakeCharacter(scene, "OpeningPeople", "Animations/People1", {-9.f, kStreetY}, 19);
+    GameObject* op = MakeCharacter(scene, "OpeningPeople", "Animations/People1", {-9.f, L::kStreetY}, 19);
     op->GetComponent<Animator>()->Play("Wait");
     op->SetActive(false);
     m.talk.openingPeople = op;
     GameObject* opCursor = MakeWorldSprite(scene, "OpeningCursor", "UI/Cursor", 30);
-    opCursor->transform.localPosition = {1.5f, kStreetY + 1.8f};
+    opCursor->transform.localPosition = {L::kOpeningMeetX, L::kStreetY + L::kCursorAboveFeet};
     opCursor->SetActive(false);
     m.talk.openingCursor = opCursor;
 }

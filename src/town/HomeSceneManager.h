@@ -139,7 +139,7 @@ public:
     int collectionMaxMonsterNo = 1, collectionMaxItemNo = 1, collectionContentsNum = 10;
     int collectionMonsterPageIndex = 1, collectionItemPageIndex = 1;
     int collectionMonsterMaxPageNum = 7, collectionItemMaxPageNum = 10;
-    int playerLv = 1, townLv = 1;
+    int playerLv = 1;
 
     // Loaded state.
     int soundSetting = 0, speedSetting = 0, coinValue = 0, playerExp = 0;
@@ -241,6 +241,8 @@ private:
     void OpeningPhase1();
     void OpeningPhase2();
     void OpeningNextTalk();
+
+    int townLv = 1; // the towns the travel window opens
 
     // Walking and talk.
     bool isPlayerLeft = false, isPlayerRight = false;

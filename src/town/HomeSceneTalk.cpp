@@ -14,12 +14,15 @@
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
 #include "shell/SoundNo.h"
+#include "town/HomeSceneLayout.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 
 namespace rw {
 
 namespace {
+using L = HomeSceneLayout;
+
 GameMasterManager& Gm() {
     return *GameMasterManager::Instance();
 }
@@ -69,7 +72,7 @@ void HomeSceneManager::OnRightUpDashButton() {
 void HomeSceneManager::EnterPeople(int peopleNo, float peopleX, float peopleY) {
     peopleCount += 1;
     if (street.targetCursor) {
-        street.targetCursor->transform.SetPosition({peopleX, peopleY + 1.8f});
+        street.targetCursor->transform.SetPosition({peopleX, peopleY + L::kCursorAboveFeet});
         street.targetCursor->SetActive(true);
     }
     peopleTalkNo = peopleNo;
@@ -110,8 +113,8 @@ void HomeSceneManager::OnTalkButton() {
         if (talk.limitPanel) talk.limitPanel->SetActive(true);
         if (talk.talkButton) {
             auto* rt = talk.talkButton->gameObject()->GetComponent<ui::RectTransform>();
-            talkBounce_ =
-                tween::AnchorJump(rt, talkButtonRectInit, 10.f, 1, 0.3f)->SetLoops(-1, LoopType::Yoyo);
+            talkBounce_ = tween::AnchorJump(rt, talkButtonRectInit, L::kTalkButtonJump, 1, L::kButtonJumpTime)
+                              ->SetLoops(-1, LoopType::Yoyo);
         }
         if (talk.talkWindow) talk.talkWindow->SetActive(true);
         if (talk.talkLabel) talk.talkLabel->SetText("");
@@ -212,7 +215,8 @@ void HomeSceneManager::StartOpPeople() {
     if (auto* anim = talk.openingPeople->GetComponent<Animator>()) anim->Play("Walk");
     auto weak = weakAs(this);
     Sequence::Create(gameObject())
-        ->Append(tween::MoveX(talk.openingPeople, 1.5f, 1.8f)->SetEase(Ease::Linear))
+        ->Append(
+            tween::MoveX(talk.openingPeople, L::kOpeningMeetX, L::kOpeningWalkTime)->SetEase(Ease::Linear))
         ->AppendCallback([weak] {
             if (auto* self = weak.get()) self->OpeningPhase1();
         })
@@ -252,7 +256,8 @@ void HomeSceneManager::OpeningNextTalk() {
     PrintLine(line);
     if (opTalkList.empty() && banners.mapMoveButton) {
         auto* rt = banners.mapMoveButton->gameObject()->GetComponent<ui::RectTransform>();
-        tween::AnchorJump(rt, rt->anchoredPosition, 15.f, 1, 0.3f)->SetLoops(10, LoopType::Yoyo);
+        tween::AnchorJump(rt, rt->anchoredPosition, L::kMapButtonJump, 1, L::kButtonJumpTime)
+            ->SetLoops(10, LoopType::Yoyo);
     }
 }
 
