@@ -2,6 +2,8 @@
 #include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "platform/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "stage/skill/SkillCoolTime.h"
 #include "stage_test_support.h"
 
@@ -87,6 +89,25 @@ TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
     EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 50000);
     EXPECT_EQ(gm()->waveTotalCoin, 100);
     EXPECT_EQ(Text(stage()->rewards.dropCoin->text), "50000");
+}
+
+// A drop while the last notice still slides out starts it again from its place at full
+// opacity; a notice leaves the screen by itself.
+TEST_F(RewardsTest, ADropNoticeRestartsFromItsPlaceAndLeavesByItself) {
+    Enter(1);
+    DropWindow* notice = stage()->rewards.dropItem;
+    const Vec2 start = notice->rect->anchoredPosition;
+    stage()->ShowDropItemWindow(1);
+    harness->Wait(1.8f); // past its 1.5 s wait: sliding and fading
+    ASSERT_TRUE(Visible(notice->gameObject()));
+    EXPECT_GT(notice->rect->anchoredPosition.x, start.x);
+    EXPECT_LT(notice->group->alpha, 1.f);
+    stage()->ShowDropItemWindow(1);
+    EXPECT_EQ(notice->rect->anchoredPosition.x, start.x);
+    EXPECT_EQ(notice->rect->anchoredPosition.y, start.y);
+    EXPECT_EQ(notice->group->alpha, 1.f);
+    harness->Wait(2.5f);
+    EXPECT_FALSE(Visible(notice->gameObject()));
 }
 
 TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
