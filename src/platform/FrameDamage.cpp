@@ -28,9 +28,13 @@ bool Touches(const PixelBox& a, const PixelBox& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool Holds(const PixelBox& outer, const PixelBox& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
+// Widens d along one axis to cover [a, a + n); true when it had to.
+bool Cover(int& d0, int& dn, int a, int n) {
+    if (a >= d0 && a + n <= d0 + dn) return false;
+    const int end = std::max(d0 + dn, a + n);
+    d0 = std::min(d0, a);
+    dn = end - d0;
+    return true;
 }
 
 } // namespace
@@ -53,14 +57,15 @@ PixelBox FrameDamage(const std::vector<DrawMark>& before, const std::vector<Draw
         if (i < na) Grow(d, after[head + i].box);
     }
     if (d.empty()) return d;
-    // A call that may not be cut is redrawn whole, which may reach further calls.
+    // A call is redrawn whole along the axes it may not be cut across, which may reach further
+    // calls.
     for (bool grew = true; grew;) {
         grew = false;
-        for (const DrawMark& m : after)
-            if (!m.cuttable && Touches(m.box, d) && !Holds(d, m.box)) {
-                Grow(d, m.box);
-                grew = true;
-            }
+        for (const DrawMark& m : after) {
+            if (!Touches(m.box, d)) continue;
+            if (!m.cutX) grew = Cover(d.x, d.w, m.box.x, m.box.w) || grew;
+            if (!m.cutY) grew = Cover(d.y, d.h, m.box.y, m.box.h) || grew;
+        }
     }
     return d;
 }

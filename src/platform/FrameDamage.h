@@ -14,12 +14,14 @@ struct PixelBox {
 struct DrawMark {
     uint64_t hash; // everything the call depends on, the clip included
     PixelBox box;  // the pixels it may touch (inside the clip and the target)
-    bool cuttable; // drawn cut to part of its box, its pixels there are the same (fills, 1:1 copies)
+    // Drawn cut to part of its box across x (y), its pixels there stay the same: fills and 1:1
+    // copies both ways, strips of one row stretched in y, scaled copies neither.
+    bool cutX, cutY;
 };
 
 // The part of the target to redraw when the frame `after` follows `before`: empty when no call
-// changed. Every call of `after` that may not be cut and touches the part lies wholly inside it,
-// so that drawing `after` clipped to it gives the pixels a whole redraw would.
+// changed. Every call of `after` touching the part lies inside it along each axis it may not be
+// cut across, so that drawing `after` clipped to it gives the pixels a whole redraw would.
 PixelBox FrameDamage(const std::vector<DrawMark>& before, const std::vector<DrawMark>& after);
 
 } // namespace rw

@@ -68,10 +68,10 @@ template <class... T> uint64_t Renderer::Hash(uint64_t h, const T&... v) {
     return h;
 }
 
-void Renderer::Mark(int x, int y, int w, int h, bool cuttable, uint64_t hash) {
+void Renderer::Mark(int x, int y, int w, int h, bool cutX, bool cutY, uint64_t hash) {
     int vx, vy, vw, vh;
     if (!Visible(x, y, w, h, vx, vy, vw, vh)) return;
-    marks_.push_back({Hash(hash, limit_.x, limit_.y, limit_.w, limit_.h), {vx, vy, vw, vh}, cuttable});
+    marks_.push_back({Hash(hash, limit_.x, limit_.y, limit_.w, limit_.h), {vx, vy, vw, vh}, cutX, cutY});
 }
 
 void Renderer::SetDamage(const PixelBox* damage) {
@@ -81,7 +81,7 @@ void Renderer::SetDamage(const PixelBox* damage) {
 }
 
 void Renderer::Clear(Color c) {
-    if (signing_) return Mark(0, 0, w_, h_, true, Hash(0, 'C', c.r, c.g, c.b));
+    if (signing_) return Mark(0, 0, w_, h_, true, true, Hash(0, 'C', c.r, c.g, c.b));
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), 255);
     if (hasDamage_) {
@@ -121,7 +121,7 @@ void Renderer::DrawSprite(const Sprite& s, const Rect& dst, Color tint, bool fli
     const int bw = int(std::ceil(2 * reach)) + 2, bh = bw;
     if (signing_)
         return Mark(
-            bx, by, bw, bh, false,
+            bx, by, bw, bh, false, false,
             Hash(0, 'S', s.texture->id(), s.x, s.y, s.w, s.h, d, tint, flipX, flipY, angle, blend, c.x, c.y));
     int vx, vy, vw, vh;
     if (!Visible(bx, by, bw, bh, vx, vy, vw, vh)) return;
@@ -191,16 +191,30 @@ void Renderer::Copy(Texture& tex, int sx, int sy, int sw, int sh, const Rect& ds
         use = &tex.Enlarged(k);
         src = {sx * k, sy * k, iw, ih};
     }
-    // 1:1 copies (and fills) may be cut anywhere; a scaled copy cut elsewhere may pick other
-    // source pixels, so a partial redraw takes it whole.
-    if (signing_)
-        return Mark(ix, iy, iw, ih, src.w == iw && src.h == ih,
+    // Edge strips stretched along their length: one whose rows are all alike is one row
+    // stretched in y, one whose rows are each one colour one column stretched in x. Drawn so,
+    // they may be cut across their length, as no other source row (column) could be picked.
+    const bool oneRow = use == &tex && ih != sh && tex.RowsAlike(sx, sy, sw, sh);
+    const bool oneColumn = use == &tex && !oneRow && iw != sw && !tex.RowColors(sx, sy, sw, sh).empty();
+    // 1:1 copies (and fills) may be cut anywhere; any other scaled copy cut elsewhere may pick
+    // other source pixels, so a partial redraw takes it whole.
+    if (signing_) {
+        const bool oneToOne = src.w == iw && src.h == ih;
+        return Mark(ix, iy, iw, ih, oneToOne || oneColumn, oneToOne || oneRow,
                     Hash(0, 'T', use->id(), src.x, src.y, src.w, src.h, dst, tint, blend));
+    }
     SDL_Texture* t = use->Get(r_);
     if (!t) return;
     const bool opaque = blend == BlendMode::Alpha && tint.a >= 1.f && tex.opaque();
     ApplyTint(t, tint, blend);
     if (opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    if (oneRow || oneColumn) {
+        const SDL_Rect part{sx, sy, oneRow ? sw : 1, oneRow ? 1 : sh};
+        const SDL_FRect fd = oneRow ? SDL_FRect{dst.x, float(vy), dst.w, float(vh)}
+                                    : SDL_FRect{float(vx), dst.y, float(vw), dst.h};
+        SDL_RenderCopyF(r_, t, &part, &fd);
+        return;
+    }
     if (src.w == iw && src.h == ih) {
         // 1:1 copies are clipped well by SDL itself.
         SDL_Rect d{ix, iy, iw, ih};
@@ -260,7 +274,7 @@ void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
     if (signing_) {
         const int x = int(std::floor(dst.x)), y = int(std::floor(dst.y));
         return Mark(x, y, int(std::ceil(dst.x + dst.w)) - x + 1, int(std::ceil(dst.y + dst.h)) - y + 1, true,
-                    Hash(0, 'F', dst, c, blend));
+                    true, Hash(0, 'F', dst, c, blend));
     }
     // Opaque fills need no blending (much cheaper in the software renderer).
     SDL_SetRenderDrawBlendMode(r_,
@@ -328,7 +342,7 @@ void Renderer::DrawGeometry(Texture* t, const SDL_Vertex* verts, int count, cons
         for (int i = 0; i < indexCount; ++i)
             h = Hash(h, indices[i]);
         const int bx = int(std::floor(x0)) - 1, by = int(std::floor(y0)) - 1;
-        return Mark(bx, by, int(std::ceil(x1)) - bx + 2, int(std::ceil(y1)) - by + 2, false, h);
+        return Mark(bx, by, int(std::ceil(x1)) - bx + 2, int(std::ceil(y1)) - by + 2, false, false, h);
     }
     SDL_Texture* st = t ? t->Get(r_) : nullptr;
     if (st) SDL_SetTextureBlendMode(st, ToSdl(blend));

@@ -70,7 +70,7 @@ private:
     void Copy(Texture& t, int sx, int sy, int sw, int sh, const Rect& dst, Color tint, BlendMode blend);
     template <class... T> static uint64_t Hash(uint64_t h, const T&... v);
     // Notes a call touching (at most) this box in signing mode; nothing when it is not visible.
-    void Mark(int x, int y, int w, int h, bool cuttable, uint64_t hash);
+    void Mark(int x, int y, int w, int h, bool cutX, bool cutY, uint64_t hash);
     bool Visible(int x, int y, int w, int h, int& vx, int& vy, int& vw, int& vh) const;
 
     SDL_Renderer* r_;

@@ -107,6 +107,16 @@ const std::vector<Pixel>& Texture::RowColors(int x, int y, int w, int h) const {
     return rows_.emplace(key, std::move(out)).first->second;
 }
 
+bool Texture::RowsAlike(int x, int y, int w, int h) const {
+    auto key = std::make_tuple(x, y, w, h);
+    if (auto it = alike_.find(key); it != alike_.end()) return it->second;
+    bool alike = w > 0 && h > 0 && image_.InBounds(x, y) && image_.InBounds(x + w - 1, y + h - 1);
+    for (int j = y + 1; j < y + h && alike; ++j)
+        for (int i = x; i < x + w && alike; ++i)
+            alike = image_.at(i, j) == image_.at(i, y);
+    return alike_.emplace(key, alike).first->second;
+}
+
 Texture& Texture::Enlarged(int k) {
     if (k <= 1) return *this;
     auto& slot = enlarged_[k];

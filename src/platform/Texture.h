@@ -37,6 +37,8 @@ public:
     // The colour of each row of a region when every row is of one colour (vertical
     // gradients), else empty.
     const std::vector<Pixel>& RowColors(int x, int y, int w, int h) const;
+    // Whether every row of a region equals its first (horizontal gradients, vertical edges).
+    bool RowsAlike(int x, int y, int w, int h) const;
     // This picture enlarged k times by pixel repetition (made on first use, then kept).
     Texture& Enlarged(int k);
     // Engine internal: drops the uploads made for a renderer about to be destroyed.
@@ -48,6 +50,7 @@ private:
     mutable int opaque_ = -1; // unknown until asked
     mutable std::map<std::tuple<int, int, int, int>, std::optional<Pixel>> flat_;
     mutable std::map<std::tuple<int, int, int, int>, std::vector<Pixel>> rows_;
+    mutable std::map<std::tuple<int, int, int, int>, bool> alike_;
     std::map<int, std::unique_ptr<Texture>> enlarged_;
     SDL_Texture* tex_ = nullptr;
     SDL_Renderer* owner_ = nullptr;

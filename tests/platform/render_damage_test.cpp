@@ -22,6 +22,17 @@ Sprite Checker(int w, int h) {
     return Sprite::FromImage(std::move(img));
 }
 
+// Edge strips: every row alike (a vertical edge), or every row of one colour (a horizontal one).
+Sprite Strip(bool rowsAlike) {
+    Image img(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const int k = rowsAlike ? x : y;
+            img.at(x, y) = {uint8_t(40 * k), uint8_t(250 - 30 * k), uint8_t(90 + 20 * k), 255};
+        }
+    return Sprite::FromImage(std::move(img));
+}
+
 struct Target {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
@@ -54,14 +65,18 @@ using Frame = std::function<void(Renderer&)>;
 
 TEST(FrameDamage, RedrawingOnlyTheChangedPartGivesTheWholeRedrawsPixels) {
     const Sprite hero = Checker(24, 32), panel = Checker(90, 60), big = Checker(160, 90);
+    const Sprite vEdge = Strip(true), hEdge = Strip(false);
     // A scene: a clear, a 1:1 backdrop, the moving thing, a scaled panel over part of it, a
     // dimming fill over everything and a turned sprite; `t` moves or changes one of them.
     auto scene = [&](float heroX, float scale, float angle, bool extra, Color dim) -> Frame {
-        return [=, &hero, &panel, &big](Renderer& r) {
+        return [=, &hero, &panel, &big, &vEdge, &hEdge](Renderer& r) {
             r.Clear({0.1f, 0.2f, 0.3f, 1.f});
             r.DrawSprite(big, {10.f, 12.f, 160.f, 90.f});
             r.DrawSprite(hero, {heroX, 40.f, 24.f * scale, 32.f * scale});
             r.DrawSprite(panel, {70.3f, 30.6f, 90.f * 1.37f, 60.f * 1.37f}, {1.f, 1.f, 1.f, 0.8f});
+            r.DrawSprite(vEdge, {150.4f, 3.7f, 13.3f, 170.3f},
+                         {1.f, 1.f, 1.f, 0.7f});              // cut across by the panel's box
+            r.DrawSprite(hEdge, {2.6f, 60.2f, 301.7f, 13.7f}); // cut across by the hero's
             r.FillRect({0.f, 0.f, 320.f, 180.f}, dim);
             r.DrawSprite(hero, {250.f, 100.f, 24.f, 32.f}, Color::White(), true, false, angle);
             if (extra) r.DrawSprite(hero, {200.5f, 20.2f, 36.f, 48.f});
@@ -97,13 +112,14 @@ TEST(FrameDamage, RedrawingOnlyTheChangedPartGivesTheWholeRedrawsPixels) {
 }
 
 TEST(FrameDamage, AnUnchangedFrameHasNoDamageAndAChangeStaysLocal) {
-    const Sprite hero = Checker(24, 32);
+    const Sprite hero = Checker(24, 32), vEdge = Strip(true);
     Target t(320, 180);
     auto frame = [&](float x) -> Frame {
-        return [&hero, x](Renderer& r) {
+        return [&hero, &vEdge, x](Renderer& r) {
             r.Clear(Color::Black());
             r.FillRect({0.f, 150.f, 320.f, 30.f}, {0.3f, 0.6f, 0.2f, 1.f});
             r.DrawSprite(hero, {x, 100.f, 24.f, 32.f});
+            r.DrawSprite(vEdge, {60.f, 0.f, 12.f, 180.f}); // a window's side over the hero
         };
     };
     EXPECT_TRUE(FrameDamage(t.Sign(frame(50.f)), t.Sign(frame(50.f))).empty());
