@@ -107,7 +107,7 @@ TEST_F(BattleTest, AWholeFightWithTheTableNumbersPaysOutAndTheHeroRunsOn) {
     harness->Up("NormalSlashButton");
     ASSERT_FALSE(hero()->isDead);
     ASSERT_TRUE(
-        RunUntil([&] { return hero()->hMoveValue > 0.f || Visible(stage()->rewards.lvUpPanel); }, 5.f));
+        RunUntil([&] { return hero()->hMoveValue > 0.f || Visible(stage()->rewards.lvUp->lvUpPanel); }, 5.f));
     EXPECT_FALSE(e->gameObject()->activeSelf());
     CollectionData book = SaveData::GetClass("MYCOLLECTION", CollectionData{});
     EXPECT_EQ(book.monsterList, std::vector<int>{id});
@@ -237,7 +237,7 @@ TEST_F(BattleTest, AHeroKilledMidSlashFallsWhenTheSlashEnds) {
     EXPECT_FALSE(hero()->isAttack);
     EXPECT_EQ(hero()->playerAnimator->currentState(), "BattleDown");
     harness->Wait(1.6f);
-    EXPECT_TRUE(Visible(stage()->endScreens.gameOverPanel));
+    EXPECT_TRUE(Visible(stage()->endScreens.gameOver->gameOverPanel));
     EXPECT_TRUE(harness->FindButton("GameOverTownReturn") != nullptr);
 }
 

@@ -157,13 +157,13 @@ TEST_F(FlowTest, AStrongHeroPlaysStageOneThroughToTheClearScreenAndTheMap) {
     EnterStage(1);
     bool cleared = RunUntil(
         [&] {
-            if (stage() && Visible(stage()->rewards.lvUpPanel)) harness->Click("LvUpDoneButton");
+            if (stage() && Visible(stage()->rewards.lvUp->lvUpPanel)) harness->Click("LvUpDoneButton");
             // A press counts only in battle; once armed, holding slashes on into the next battles.
             if (hero() && hero()->isBattle && !hero()->isAttackRepeat) {
                 harness->Up("NormalSlashButton");
                 harness->Down("NormalSlashButton");
             }
-            return stage() && Visible(stage()->endScreens.gameClearPanel);
+            return stage() && Visible(stage()->endScreens.gameClear->gameClearPanel);
         },
         300.f);
     ASSERT_TRUE(cleared) << "area " << gm()->waveCount << " map " << MapName() << " hero x "

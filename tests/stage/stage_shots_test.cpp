@@ -141,7 +141,7 @@ TEST_P(ShotsTest, NoticesTalkAndQuit) {
     stage()->BeforeGameClear();
     harness->Wait(2.5f);
     EXPECT_TRUE(harness->Shot(Out("talk")));
-    RunUntil([&] { return Visible(stage()->endScreens.gameClearPanel); }, 120.f);
+    RunUntil([&] { return Visible(stage()->endScreens.gameClear->gameClearPanel); }, 120.f);
     harness->Wait(3.f);
     EXPECT_TRUE(harness->Shot(Out("clear_popup")));
 }

@@ -7,6 +7,7 @@
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include "stage/skill/SkillCoolTime.h"
+#include "stage/window/StageTalkWindow.h"
 
 #include <algorithm>
 
@@ -142,8 +143,9 @@ void StageRun::Measure(StageSceneManager& m, StageRecord& rec) {
 }
 
 void StageRun::ShootTalk(StageSceneManager& m, const std::string& task) {
-    const bool open = m.talk.stageTalkWindow && m.talk.stageTalkWindow->activeInHierarchy();
-    const bool printed = open && m.talk.stageTalkNextIcon && m.talk.stageTalkNextIcon->activeInHierarchy();
+    const bool open = m.talk.window->stageTalkWindow && m.talk.window->stageTalkWindow->activeInHierarchy();
+    const bool printed =
+        open && m.talk.window->stageTalkNextIcon && m.talk.window->stageTalkNextIcon->activeInHierarchy();
     if (printed && !talkShot_)
         d_.harness().Shot(shotsDir_ + "/" + task + "-" + std::to_string(++talkPages_) + ".png");
     talkShot_ = printed;

@@ -6,6 +6,9 @@
 #include "shell/GameKeys.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
+#include "stage/window/GameClearWindow.h"
+#include "stage/window/GameOverWindow.h"
+#include "stage/window/LvUpWindow.h"
 
 namespace rw {
 
@@ -21,9 +24,9 @@ void Tap(ui::Button* b) {
 
 bool StageInput::WindowOpen() const {
     auto* m = gameObject()->GetComponent<StageSceneManager>();
-    auto open = [](GameObject* panel) { return panel && panel->activeInHierarchy(); };
-    return m && (m->isQuitWindow || open(m->rewards.lvUpPanel) || open(m->endScreens.gameOverPanel) ||
-                 open(m->endScreens.gameClearPanel));
+    auto open = [](const auto* window) { return window && window->isOpen(); };
+    return m && (m->isQuitWindow || open(m->rewards.lvUp) || open(m->endScreens.gameOver) ||
+                 open(m->endScreens.gameClear));
 }
 
 void StageInput::Update() {

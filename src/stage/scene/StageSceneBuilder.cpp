@@ -32,6 +32,12 @@
 #include "stage/scene/StageInput.h"
 #include "stage/scene/StageSceneManager.h"
 #include "stage/skill/SkillCoolTime.h"
+#include "stage/window/DropWindow.h"
+#include "stage/window/GameClearWindow.h"
+#include "stage/window/GameOverWindow.h"
+#include "stage/window/LvUpWindow.h"
+#include "stage/window/QuitWindow.h"
+#include "stage/window/StageTalkWindow.h"
 
 namespace rw {
 
@@ -305,6 +311,18 @@ void BuildBanners(StageSceneManager* m, GameObject* root) {
     eName->gameObject()->SetActive(false);
 }
 
+// Drop notices, the talk, the level-up window, the game-over and clear screens and the quit
+// window, later ones over earlier ones.
+void BuildWindows(StageSceneManager* m, GameObject* root) {
+    m->rewards.dropCoin = DropWindow::BuildDropCoinWindow(root);
+    m->rewards.dropItem = DropWindow::BuildDropItemWindow(root);
+    m->talk.window = StageTalkWindow::Build(root);
+    m->rewards.lvUp = LvUpWindow::Build(root, *m);
+    m->endScreens.gameOver = GameOverWindow::Build(root, *m);
+    m->endScreens.gameClear = GameClearWindow::Build(root, *m);
+    m->endScreens.quit = QuitWindow::Build(root, *m);
+}
+
 void BuildCurtain(StageSceneManager* m, GameObject* root) {
     auto* panel = MakeStretch(root, "StageFadePanel");
     m->hud.StageFadePanel = panel->gameObject();
@@ -343,7 +361,7 @@ void StageSceneBuilder::Build(Scene& s) {
     m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
     m->stagePlayer->effectParent = m->effectParent;
     BuildButtons(m, hud);
-    StageSceneBuilder::BuildResultWindows(m, hud);
+    BuildWindows(m, hud);
     BuildCurtain(m, hud);
 
     m->LoadStage();

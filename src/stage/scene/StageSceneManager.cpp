@@ -47,7 +47,6 @@ void StageSceneManager::Awake() {
     BindMethod("ShowLvUpWindow", [this] { ShowLvUpWindow(); });
     BindMethod("ShowGameOver", [this] { ShowGameOver(); });
     BindMethod("ShowStageTalk", [this] { ShowStageTalk(); });
-    BindMethod("StageNextTalk", [this] { StageNextTalk(); });
     BindMethod("ShowGameClear", [this] { ShowGameClear(); });
 }
 
@@ -75,14 +74,12 @@ void StageSceneManager::LoadStage() {
 
 void StageSceneManager::Start() {
     LoadStageBGM();
-    HookStageTalk();
     if (cameraScript) {
         cameraScript->minPosition = {stageAreaMin, 0.f};
         cameraScript->maxPosition = {stageAreaMax, 0.f};
     }
     isFade = isQuitWindow = isInitOption = isCheckAd = false;
     if (hud.enemyNameRect) initEnemyNamePosition = hud.enemyNameRect->anchoredPosition;
-    RememberDropWindowPositions();
     LoadSceneUseData();
     UpdateWaveText();
     UpdatePlayerStatus();

@@ -5,14 +5,20 @@
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/Tween.h"
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace rw {
 
 class Animator;
-class Typewriter;
 class GameObject;
+class DropWindow;
+class LvUpWindow;
+class QuitWindow;
+class GameOverWindow;
+class GameClearWindow;
+class StageTalkWindow;
 class StagePlayer;
 class SkillCoolTime;
 struct SkillRow;
@@ -27,11 +33,12 @@ class RectTransform;
 
 // Controller of "StageScene": one visit plays one area of a stage or quest. Every object of
 // the scene reaches it through the tag "StageScene". The methods are spread over several
-// files by concern (flow, skills, recovery, rewards, end of stage).
+// files by concern (flow, skills, recovery, rewards, end of stage); the windows it opens are
+// classes of their own (stage/window/) whose buttons call its actions.
 //
 // Public: the references the builder sets, the battle state the fighters, the area layout,
-// the tests and the autoplayer read or set, and the actions the buttons, fighters and area
-// objects call. Everything else is the controller's own.
+// the tests and the autoplayer read or set, and the actions the buttons, windows, fighters and
+// area objects call. Everything else is the controller's own.
 class StageSceneManager : public Component {
 public:
     static constexpr const char* kTag = "StageScene";
@@ -89,48 +96,23 @@ public:
 
     // Drop notices and the level-up window and effect.
     struct Rewards {
-        ui::RectTransform* dropCoinRect = nullptr;
-        ui::Text* dropCoinText = nullptr;
-        ui::CanvasGroup* dropCoinGroup = nullptr;
-        ui::RectTransform* dropItemRect = nullptr;
-        ui::Text* dropItemText = nullptr;
-        ui::CanvasGroup* dropItemGroup = nullptr;
-        GameObject* lvUpPanel = nullptr;
-        ui::RectTransform* lvUpWindowRect = nullptr;
-        ui::Text* lvupInfoText = nullptr;
-        ui::Text* lvUpPointValueText = nullptr;
-        ui::Text* lvUpStatusValueText[4] = {};
-        ui::Text* lvUpPointSetText[4] = {};
+        DropWindow* dropCoin = nullptr;
+        DropWindow* dropItem = nullptr;
+        LvUpWindow* lvUp = nullptr;
         GameObject* lvUpEffect = nullptr;
         Animator* lvUpEffectAnimator = nullptr;
     } rewards;
 
-    // The quit window, the game-over and clear screens and their advert offers.
+    // The quit window and the game-over and clear screens.
     struct EndScreens {
-        GameObject* quitPanel = nullptr;
-        GameObject* gameOverPanel = nullptr;
-        GameObject* gameOverWindow = nullptr;
-        GameObject* gameClearPanel = nullptr;
-        GameObject* gameClearWindow = nullptr;
-        GameObject* clearCoinIcon = nullptr;
-        ui::Text* clearCoinValueText = nullptr;
-        GameObject* clearItemBlock = nullptr;
-        ui::Text* clearItemCountText[4] = {};
-        GameObject* clearOkButton = nullptr;
-        GameObject* popUpWindow = nullptr;
-        ui::Text* popUpText = nullptr;
-        GameObject* movieAdContents1 = nullptr;
-        ui::Text* movieAdCoinText1 = nullptr;
-        GameObject* movieAdContents2 = nullptr;
-        ui::Text* movieAdCoinText2 = nullptr;
+        QuitWindow* quit = nullptr;
+        GameOverWindow* gameOver = nullptr;
+        GameClearWindow* gameClear = nullptr;
     } endScreens;
 
     // The talk before the last stage's clear screen.
     struct Talk {
-        GameObject* stageTalkWindow = nullptr;
-        ui::Text* stageTalkText = nullptr;
-        GameObject* stageTalkNextIcon = nullptr;
-        Typewriter* stageTalkPrinter = nullptr;
+        StageTalkWindow* window = nullptr;
     } talk;
 
     // --- battle state ---
@@ -210,7 +192,6 @@ public:
     void BeforeGameClear();
     void OnGameOverTownReturn();
     void OnGameOverMapReturn();
-    void StageNextTalk();
     void OnGameClearOkButton();
     void ReadyMovieAd2();
     void ReadyInterAd();
@@ -246,10 +227,7 @@ private:
     int oneLvUpStatusPointValue = 5;
     int lvUpOnePointValue = 1;
     int checkBattleEndNo = 1;
-    Vec2 initDropCoinPosition{};
-    Vec2 initDropItemPosition{};
     bool isPopUpTownLv = false, isPopUpRumorLv = false, isPopUpLastStage = false;
-    std::vector<std::string> stageTalkList;
 
     // --- flow ---
     void LoadStageBGM();
@@ -299,31 +277,20 @@ private:
     void BattleEndRecovery();
     void ShowLvUpWindow();
     static std::string GetDropItemNameColor(int rareLv);
-    void HideDropCoinWindow();
-    void HideDropItemWindow();
-    void RememberDropWindowPositions();
     void ShowLvUpPointValue();
     void RefreshLvUpWindowTexts();
-    void PlayDropWindow(ui::RectTransform* rect, ui::CanvasGroup* group, Vec2 start, float wait, bool coin);
 
     // --- end of the stage ---
     void ShowGameOver();
     void CheckStageClear();
     void CreatePopUpMessage();
-    void HookStageTalk();
     void ShowStageTalk();
-    void StageTalkStart();
-    void StageTalkEnd();
-    void StageTalkPrinted();
     void ShowGameClear();
-    void GameClearPhase1();
-    void GameClearPhase2();
-    void GameClearPhase3();
-    void GameClearPhase4();
     void ReadyMovieAd1();
     void OnWatchFailed();
     void LeaveStage(const char* sceneName);
-    void OfferMovieAd(GameObject* contents, ui::Text* coinText);
+    // Coins a rewarded video would give now; none when no video can play.
+    std::optional<int> MovieAdCoins() const;
 };
 
 } // namespace rw

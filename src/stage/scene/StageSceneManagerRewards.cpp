@@ -21,35 +21,11 @@
 #include "stage/effects/StateIcon.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
+#include "stage/window/DropWindow.h"
+#include "stage/window/LvUpWindow.h"
 #include <algorithm>
 
 namespace rw {
-
-// Restarts a drop window from its starting place and full opacity, then slides it out.
-void StageSceneManager::PlayDropWindow(ui::RectTransform* rect, ui::CanvasGroup* group, Vec2 start,
-                                       float wait, bool coin) {
-    if (!rect) return;
-    if (group) group->alpha = 1.f;
-    rect->anchoredPosition = start;
-    GameObject* go = rect->gameObject();
-    go->SetActive(true);
-    auto weak = weakAs(this);
-    auto seq = Sequence::Create(go);
-    if (coin && rewards.dropCoinText)
-        seq->Append(tween::TextTo(rewards.dropCoinText, rewards.dropCoinText->text(), 1.f, false,
-                                  tween::Scramble::Digits));
-    seq->AppendInterval(wait);
-    seq->Append(tween::AnchorPosX(rect, 0.f, 0.6f));
-    if (group) seq->Join(tween::Fade(group, 0.f, 0.6f));
-    seq->OnComplete([weak, coin] {
-        if (auto* s = weak.get()) coin ? s->HideDropCoinWindow() : s->HideDropItemWindow();
-    });
-}
-
-void StageSceneManager::RememberDropWindowPositions() {
-    if (rewards.dropCoinRect) initDropCoinPosition = rewards.dropCoinRect->anchoredPosition;
-    if (rewards.dropItemRect) initDropItemPosition = rewards.dropItemRect->anchoredPosition;
-}
 
 void StageSceneManager::BattleEndNotification() {
     if (stagePlayer) stagePlayer->isBattle = false;
@@ -61,8 +37,7 @@ void StageSceneManager::ShowDropCoinWindow(int value) {
     coinValue = CoinRules::AfterGain(coinValue, value);
     SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     gm->CalWaveTotalCoin(value);
-    if (rewards.dropCoinText) rewards.dropCoinText->SetText(std::to_string(coinValue));
-    PlayDropWindow(rewards.dropCoinRect, rewards.dropCoinGroup, initDropCoinPosition, 0.5f, true);
+    if (rewards.dropCoin) rewards.dropCoin->Play(std::to_string(coinValue), 0.5f);
 }
 
 std::string StageSceneManager::GetDropItemNameColor(int rareLv) {
@@ -82,16 +57,7 @@ void StageSceneManager::ShowDropItemWindow(int itemNo) {
     } else {
         text = gm->GetLocalizeText("Word017");
     }
-    if (rewards.dropItemText) rewards.dropItemText->SetText(text);
-    PlayDropWindow(rewards.dropItemRect, rewards.dropItemGroup, initDropItemPosition, 1.5f, false);
-}
-
-void StageSceneManager::HideDropCoinWindow() {
-    if (rewards.dropCoinRect) rewards.dropCoinRect->gameObject()->SetActive(false);
-}
-
-void StageSceneManager::HideDropItemWindow() {
-    if (rewards.dropItemRect) rewards.dropItemRect->gameObject()->SetActive(false);
+    if (rewards.dropItem) rewards.dropItem->Play(text, 1.5f);
 }
 
 void StageSceneManager::CheckCollection(int checkEnemyNo, int checkItemNo) {
@@ -138,10 +104,7 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
             checkBattleEndNo = 2;
             statusUp = StatusAllocation::Begin(statusUp.basePoint + oneLvUpStatusPointValue * gained);
             ShowLvUpPointValue();
-            if (rewards.lvupInfoText)
-                rewards.lvupInfoText->SetText(gm->GetLocalizeText("Word022") + "\n" +
-                                              std::to_string(playerLv - 1) + " -> " +
-                                              std::to_string(playerLv));
+            if (rewards.lvUp) rewards.lvUp->ShowLvUpInfo(playerLv - 1, playerLv);
             SaveData::SetInt(SaveKeys::PlayerLv, playerLv);
             SaveData::SetInt(SaveKeys::PlayerExp, playerExp);
             SaveData::SetInt(SaveKeys::StatusPoint, statusUp.basePoint);
@@ -185,25 +148,16 @@ void StageSceneManager::BattleEndRecovery() {
 }
 
 void StageSceneManager::ShowLvUpPointValue() {
-    if (rewards.lvUpPointValueText) rewards.lvUpPointValueText->SetText(std::to_string(statusUp.canPoint));
+    if (rewards.lvUp) rewards.lvUp->ShowLvUpPointValue(statusUp.canPoint);
 }
 
 void StageSceneManager::RefreshLvUpWindowTexts() {
-    const int values[4] = {statusStr, statusVit, statusAgi, statusInt};
-    for (int i = 0; i < 4; ++i) {
-        if (rewards.lvUpStatusValueText[i])
-            rewards.lvUpStatusValueText[i]->SetText(std::to_string(values[i]));
-        if (rewards.lvUpPointSetText[i])
-            rewards.lvUpPointSetText[i]->SetText(std::to_string(statusUp.rows[i]));
-    }
-    ShowLvUpPointValue();
+    if (rewards.lvUp) rewards.lvUp->Refresh({statusStr, statusVit, statusAgi, statusInt}, statusUp);
 }
 
 void StageSceneManager::ShowLvUpWindow() {
     RefreshLvUpWindowTexts();
-    if (rewards.lvUpPanel) rewards.lvUpPanel->SetActive(true);
-    if (rewards.lvUpWindowRect)
-        tween::AnchorJump(rewards.lvUpWindowRect, rewards.lvUpWindowRect->anchoredPosition, 30.f, 1, 0.3f);
+    if (rewards.lvUp) rewards.lvUp->Open();
     if (rewards.lvUpEffectAnimator) rewards.lvUpEffectAnimator->Play("Wait");
     if (rewards.lvUpEffect) rewards.lvUpEffect->SetActive(false);
 }
@@ -219,7 +173,7 @@ void StageSceneManager::OnLvUpDecrease(int buttonNo) {
 }
 
 void StageSceneManager::OnLvUpDoneButton() {
-    if (rewards.lvUpPanel) rewards.lvUpPanel->SetActive(false);
+    if (rewards.lvUp) rewards.lvUp->Close();
     statusUp.Confirm(statusStr, statusVit, statusAgi, statusInt);
     statusUp = StatusAllocation::Begin(statusUp.basePoint);
     SaveData::SetInt(SaveKeys::StatusStr, statusStr);

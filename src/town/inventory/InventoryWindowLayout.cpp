@@ -1,9 +1,6 @@
 // The item tab's layout: the scrolled grid of cells on the left and the summary (counts,
 // recovery items, sort and sell-all buttons, the hint) on the right.
 #include "platform/GameObject.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
@@ -22,13 +19,7 @@ InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager
 
     // Four columns at the grid pitch; a little under four rows show, so the cut row hints at
     // scrolling.
-    ScrollRect* scroll =
-        MakeScrollView(mainWindow, "InventoryScrollView", Place{{16, -12}, {412, 420}, Anchor::TopLeft});
-    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, 4);
-    layout->paddingLeft = 6;
-    layout->paddingTop = 10;
-    layout->paddingBottom = 10;
-    w->contentsParent = scroll->content->gameObject();
+    w->contentsParent = town::MakeItemGridView(mainWindow, "InventoryScrollView", 420, m.inventoryRowNum);
 
     // The summary on the right; the item detail area slides over it.
     GameObject* side =

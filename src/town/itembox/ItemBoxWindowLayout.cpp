@@ -1,9 +1,6 @@
 // The item box's layout: the grid where the inventory's is, the count and the hint beside it.
 #include "platform/GameObject.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "town/HomeSceneManager.h"
@@ -25,13 +22,7 @@ ItemBoxWindow* ItemBoxWindow::Build(GameObject* frame, HomeSceneManager& m) {
     GameObject* body =
         MakePanel(frame, "ItemBoxMainWindow", Place{{0, 30}, {1120, 500}, Anchor::Bottom}, Look::Panel)
             ->gameObject();
-    ScrollRect* scroll =
-        MakeScrollView(body, "ItemBoxScrollView", Place{{16, -12}, {412, 476}, Anchor::TopLeft});
-    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, m.inventoryRowNum);
-    layout->paddingLeft = 6;
-    layout->paddingTop = 10;
-    layout->paddingBottom = 10;
-    w->contentsParent = scroll->content->gameObject();
+    w->contentsParent = town::MakeItemGridView(body, "ItemBoxScrollView", 476, m.inventoryRowNum);
 
     GameObject* side = MakeNode(body, "ItemBoxSummary", Place{{-24, -16}, {520, 470}, Anchor::TopRight});
     MakeText(side, "ItemBoxCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("ShopWord004"),

@@ -31,6 +31,11 @@ void Show(Component* c, bool on);
 // frame, the backdrop in *panelOut.
 GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, GameObject** panelOut);
 
+// The scrolled grid of item cells at the top left of the inventory and the item box, `height`
+// tall; returns the parent the cells are made under. The cell and the gap add up to the pitch
+// the cursor and the equip markers move by (the controller's itemContentsOneX / Y).
+GameObject* MakeItemGridView(GameObject* parent, const std::string& name, float height, int columns);
+
 // A coin icon followed by a number label; returns the label.
 ui::Text* MakeCoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float width,
                          const std::string& text, float fontSize);
