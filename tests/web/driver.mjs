@@ -78,6 +78,20 @@ export function drive(page, outDir, logs, prefix = '') {
     }
     throw new Error(`${name} never led to ${next}`);
   };
-  const shot = (name) => page.screenshot({ path: path.join(outDir, `${prefix}${name}.png`) });
+  // Every screenshot also checks that the page's full-screen button hides no game button.
+  const shot = async (name) => {
+    await page.screenshot({ path: path.join(outDir, `${prefix}${name}.png`) });
+    const p = await probe();
+    const hidden = await page.evaluate((buttons) => {
+      const f = document.getElementById('fullscreen');
+      if (!f || f.classList.contains('hidden')) return [];
+      const r = f.getBoundingClientRect(), c = Module.canvas.getBoundingClientRect();
+      const k = c.width / Module.canvas.width;
+      return buttons.filter((b) => c.left + b.x * k < r.right && r.left < c.left + (b.x + b.w) * k &&
+                                   c.top + b.y * k < r.bottom && r.top < c.top + (b.y + b.h) * k)
+        .map((b) => b.name);
+    }, p ? p.buttons : []);
+    if (hidden.length) throw new Error(`${prefix}${name}: the full-screen button covers ${hidden.join(', ')}`);
+  };
   return { page, probe, until, centre, tap, click, scene, press, shot };
 }
