@@ -30,12 +30,7 @@ fi
 BUILD_DIR="${1:-build}"
 shift || true
 JOBS="$(nproc 2>/dev/null || echo 2)"
-# ccache makes rebuilds and later clean clones cheap; paths below the clone count as equal.
-LAUNCHER=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-  LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" "$@"
+source scripts/ccache-env.sh
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CCACHE_LAUNCHER[@]}" "$@"
 # RW_TARGET builds one target (the game alone for scripts/play.sh); default: everything.
 cmake --build "$BUILD_DIR" -j "$JOBS" ${RW_TARGET:+--target "$RW_TARGET"}

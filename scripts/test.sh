@@ -8,6 +8,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
 scripts/ci/include-check.sh
 scripts/ci/format-check.sh
 scripts/ci/shuffle.sh build
+scripts/ci/sanitize.sh
 scripts/ci/fuzz.sh
 scripts/ci/content-drift.sh
 scripts/ci/web.sh

@@ -13,8 +13,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+source scripts/ccache-env.sh
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRW_FUZZ=ON \
-  -DRW_BUILD_TESTS=OFF -DRW_BUILD_BENCH=OFF >/dev/null
+  -DRW_BUILD_TESTS=OFF -DRW_BUILD_BENCH=OFF "${CCACHE_LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
 export RW_CONTENT_DIR="$PWD/content" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p "$BUILD/findings"

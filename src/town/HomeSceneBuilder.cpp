@@ -19,6 +19,7 @@
 #include "shell/CameraScript.h"
 #include "shell/Managers.h"
 #include "shell/SafeAreaBounds.h"
+#include "town/HomeSceneLayout.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 #include "town/TownStreet.h"
@@ -47,7 +48,7 @@ std::string Name(const std::string& key) {
     return GameMasterManager::Instance()->GetLocalizeName(key);
 }
 
-constexpr float kStreetY = -2.55f; // the walking line of the town art, world units
+using L = HomeSceneLayout;
 
 GameObject* MakeCharacter(Scene& scene, const std::string& name, const std::string& anim, Vec2 pos,
                           int order) {
@@ -68,13 +69,13 @@ GameObject* MakeWorldSprite(Scene& scene, const std::string& name, const std::st
 }
 
 void BuildWorld(Scene& scene, HomeSceneManager& m) {
-    m.mapParent = scene.Create("MapParent");
+    m.street.mapParent = scene.Create("MapParent");
 
-    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, kStreetY}, 20);
+    GameObject* hero = MakeCharacter(scene, "TownHero", "Animations/TownHero", {3.f, L::kStreetY}, 20);
     hero->tag = "Player";
     hero->AddComponent<Rigidbody2D>(BodyType::Dynamic);
     hero->AddComponent<BoxCollider2D>(Vec2{TownStreet::kHeroWidth, 1.4f}, Vec2{0, 0.7f});
-    m.townPlayer = hero->AddComponent<TownPlayer>();
+    m.street.townPlayer = hero->AddComponent<TownPlayer>();
     hero->GetComponent<Animator>()->Play("Wait");
 
     GameObject* camObj = scene.Create("Main Camera");
@@ -85,16 +86,16 @@ void BuildWorld(Scene& scene, HomeSceneManager& m) {
     cs->offsetX = 0.f;
 
     GameObject* cursor = MakeWorldSprite(scene, "TalkTargetCursor", "UI/Cursor", 30);
-    m.targetCursor = cursor;
+    m.street.targetCursor = cursor;
 
-    GameObject* op = MakeCharacter(scene, "OpeningPeople", "Animations/People1", {-9.f, kStreetY}, 19);
+    GameObject* op = MakeCharacter(scene, "OpeningPeople", "Animations/People1", {-9.f, L::kStreetY}, 19);
     op->GetComponent<Animator>()->Play("Wait");
     op->SetActive(false);
-    m.openingPeople = op;
+    m.talk.openingPeople = op;
     GameObject* opCursor = MakeWorldSprite(scene, "OpeningCursor", "UI/Cursor", 30);
-    opCursor->transform.localPosition = {1.5f, kStreetY + 1.8f};
+    opCursor->transform.localPosition = {L::kOpeningMeetX, L::kStreetY + L::kCursorAboveFeet};
     opCursor->SetActive(false);
-    m.openingCursor = opCursor;
+    m.talk.openingCursor = opCursor;
 }
 
 // Holds a button through pointer down / up (the dash buttons).
@@ -126,36 +127,38 @@ GameObject* TownWindow(GameObject* root, const std::string& name, const std::str
 
 void BuildMenu(GameObject* root, HomeSceneManager& m) {
     GameObject* frame = TownWindow(
-        root, "MenuWindow", "", {1180, 660}, "HideMenuWindow", [&m] { m.OnHideMenuWindow(); }, &m.menuPanel);
-    m.menuHeader = frame->FindChild("MenuWindowTitle")->GetComponent<Text>();
-    m.statusTabButton = MakeTab(frame, "ShowStatusWindow", Place{{30, -80}, {220, 56}, Anchor::TopLeft},
-                                Word("Word004"), false, [&m] { m.OnShowStatusWindow(); });
-    m.inventoryTabButton =
+        root, "MenuWindow", "", {1180, 660}, "HideMenuWindow", [&m] { m.OnHideMenuWindow(); },
+        &m.menu.menuPanel);
+    m.menu.menuHeader = frame->FindChild("MenuWindowTitle")->GetComponent<Text>();
+    m.menu.statusTabButton = MakeTab(frame, "ShowStatusWindow", Place{{30, -80}, {220, 56}, Anchor::TopLeft},
+                                     Word("Word004"), false, [&m] { m.OnShowStatusWindow(); });
+    m.menu.inventoryTabButton =
         MakeTab(frame, "ShowInventoryWindow", Place{{260, -80}, {220, 56}, Anchor::TopLeft}, Word("Word006"),
                 true, [&m] { m.OnShowInventoryWindow(); });
-    m.helpTabButton = MakeTab(frame, "ShowHelpWindow", Place{{490, -80}, {220, 56}, Anchor::TopLeft},
-                              Word("Word007"), false, [&m] { m.OnShowHelpWindow(); });
+    m.menu.helpTabButton = MakeTab(frame, "ShowHelpWindow", Place{{490, -80}, {220, 56}, Anchor::TopLeft},
+                                   Word("Word007"), false, [&m] { m.OnShowHelpWindow(); });
     auto mainWindow = [&](const char* name) {
         return MakePanel(frame, name, Place{{0, 30}, {1120, 500}, Anchor::Bottom}, Look::Panel)->gameObject();
     };
-    m.statusMainWindow = mainWindow("StatusMainWindow");
-    m.inventoryMainWindow = mainWindow("InventoryMainWindow");
-    m.helpMainWindow = mainWindow("HelpMainWindow");
-    m.statusMainWindow->SetActive(false);
-    m.helpMainWindow->SetActive(false);
-    MakeImage(m.inventoryMainWindow, "InventoryCoinIcon", Place{{20, 16}, {36, 36}, Anchor::BottomLeft},
+    m.menu.statusMainWindow = mainWindow("StatusMainWindow");
+    m.menu.inventoryMainWindow = mainWindow("InventoryMainWindow");
+    m.menu.helpMainWindow = mainWindow("HelpMainWindow");
+    m.menu.statusMainWindow->SetActive(false);
+    m.menu.helpMainWindow->SetActive(false);
+    MakeImage(m.menu.inventoryMainWindow, "InventoryCoinIcon", Place{{20, 16}, {36, 36}, Anchor::BottomLeft},
               Resources::GetSprite("UI/Coin"));
-    m.coinTexts.push_back(MakeText(m.inventoryMainWindow, "InventoryCoinText",
-                                   Place{{64, 12}, {300, 44}, Anchor::BottomLeft}, "0", 28.f, HAlign::Left));
-    m.statusWindow = StatusWindow::Build(m.statusMainWindow, m);
-    m.inventoryWindow = InventoryWindow::Build(m.inventoryMainWindow, m);
+    m.banners.coinTexts.push_back(MakeText(m.menu.inventoryMainWindow, "InventoryCoinText",
+                                           Place{{64, 12}, {300, 44}, Anchor::BottomLeft}, "0", 28.f,
+                                           HAlign::Left));
+    m.menu.statusWindow = StatusWindow::Build(m.menu.statusMainWindow, m);
+    m.menu.inventoryWindow = InventoryWindow::Build(m.menu.inventoryMainWindow, m);
 }
 
 void BuildTownMove(GameObject* root, HomeSceneManager& m) {
     GameObject* frame = TownWindow(
         root, "TownMoveWindow", Word("TownWord014"), {760, 520}, "HideTownMoveWindow",
-        [&m] { m.OnHideTownMoveWindow(); }, &m.townMovePanel);
-    m.townMoveWindowRect = frame->GetComponent<RectTransform>();
+        [&m] { m.OnHideTownMoveWindow(); }, &m.menu.townMovePanel);
+    m.menu.townMoveWindowRect = frame->GetComponent<RectTransform>();
     for (int k = 1; k <= 4; ++k) {
         char key[16];
         std::snprintf(key, sizeof key, "Town%03d", k);
@@ -163,7 +166,7 @@ void BuildTownMove(GameObject* root, HomeSceneManager& m) {
             frame, "TownMoveButton" + std::to_string(k),
             Place{{0, -100.f - (k - 1) * 92.f}, {520, 76}, Anchor::Top}, Name(key),
             [&m, k] { m.OnTownMoveButton(k - 1); }, 30.f);
-        m.townMoveButtons.push_back(b);
+        m.menu.townMoveButtons.push_back(b);
     }
 }
 
@@ -178,11 +181,26 @@ void BuildShops(GameObject* root, HomeSceneManager& m) {
     };
     // The item box and the book are as large as the menu: the item detail area fits both.
     const Shop shops[] = {
-        {"ShopWindow", "ShopWindowCloseButton", "TownWord009", &m.shopPanel, true, {1000, 600}},
-        {"ItemBoxWindow", "ItemBoxCloseButton", "TownWord010", &m.itemBoxPanel, false, {1180, 660}},
-        {"RumorShopWindow", "RumorShopCloseButton", "TownWord011", &m.rumorShopPanel, true, {1000, 600}},
-        {"CollectionWindow", "CollectionCloseButton", "Word018", &m.collectionPanel, false, {1180, 660}},
-        {"ResetShopWindow", "ResetShopCloseButton", "TownWord013", &m.resetShopPanel, true, {1000, 600}},
+        {"ShopWindow", "ShopWindowCloseButton", "TownWord009", &m.shops.shopPanel, true, {1000, 600}},
+        {"ItemBoxWindow", "ItemBoxCloseButton", "TownWord010", &m.shops.itemBoxPanel, false, {1180, 660}},
+        {"RumorShopWindow",
+         "RumorShopCloseButton",
+         "TownWord011",
+         &m.shops.rumorShopPanel,
+         true,
+         {1000, 600}},
+        {"CollectionWindow",
+         "CollectionCloseButton",
+         "Word018",
+         &m.shops.collectionPanel,
+         false,
+         {1180, 660}},
+        {"ResetShopWindow",
+         "ResetShopCloseButton",
+         "TownWord013",
+         &m.shops.resetShopPanel,
+         true,
+         {1000, 600}},
     };
     GameObject* frames[5] = {};
     int index = 0;
@@ -191,52 +209,52 @@ void BuildShops(GameObject* root, HomeSceneManager& m) {
         GameObject* frame = TownWindow(
             root, s.name, Word(s.title), s.size, s.close, [&m, panel] { m.HideShopPanel(*panel); }, panel);
         frames[index++] = frame;
-        if (s.panel == &m.shopPanel) m.shopWindowRect = frame->GetComponent<RectTransform>();
-        if (s.panel == &m.collectionPanel) {
-            m.collectionHeader = frame->FindChild("CollectionWindowTitle")->GetComponent<Text>();
-            m.collectionCountText =
+        if (s.panel == &m.shops.shopPanel) m.shops.shopWindowRect = frame->GetComponent<RectTransform>();
+        if (s.panel == &m.shops.collectionPanel) {
+            m.shops.collectionHeader = frame->FindChild("CollectionWindowTitle")->GetComponent<Text>();
+            m.shops.collectionCountText =
                 MakeText(frame, "CollectionCountText", Place{{30, -84}, {400, 40}, Anchor::TopLeft}, "", 26.f,
                          HAlign::Left);
         }
         if (s.coin) {
             MakeImage(frame, std::string(s.name) + "CoinIcon", Place{{30, 24}, {36, 36}, Anchor::BottomLeft},
                       Resources::GetSprite("UI/Coin"));
-            m.coinTexts.push_back(MakeText(frame, std::string(s.name) + "CoinText",
-                                           Place{{74, 20}, {300, 44}, Anchor::BottomLeft}, "0", 28.f,
-                                           HAlign::Left));
+            m.banners.coinTexts.push_back(MakeText(frame, std::string(s.name) + "CoinText",
+                                                   Place{{74, 20}, {300, 44}, Anchor::BottomLeft}, "0", 28.f,
+                                                   HAlign::Left));
         }
     }
-    m.shopWindow = ShopWindow::Build(frames[0], m);
-    m.itemBoxWindow = ItemBoxWindow::Build(frames[1], m);
-    m.rumorShopWindow = RumorShopWindow::Build(frames[2], root, m);
-    m.collectionWindow = CollectionWindow::Build(frames[3], m);
-    m.resetShopWindow = ResetShopWindow::Build(frames[4], root, m);
+    m.shops.shopWindow = ShopWindow::Build(frames[0], m);
+    m.shops.itemBoxWindow = ItemBoxWindow::Build(frames[1], m);
+    m.shops.rumorShopWindow = RumorShopWindow::Build(frames[2], root, m);
+    m.shops.collectionWindow = CollectionWindow::Build(frames[3], m);
+    m.shops.resetShopWindow = ResetShopWindow::Build(frames[4], root, m);
     // The help topics' detail panel opens above the menu.
-    m.helpWindow = HelpWindow::Build(m.helpMainWindow, root, m);
+    m.menu.helpWindow = HelpWindow::Build(m.menu.helpMainWindow, root, m);
 }
 
 void BuildTalk(GameObject* root, HomeSceneManager& m) {
     // Covers the other controls while a talk is open; the talk window and button sit above it.
-    m.limitPanel = MakeNode(root, "InterfaceLimitPanel", Place{{0, 0}, {0, 0}, Anchor::Stretch});
-    MakeImage(m.limitPanel, "LimitBlocker", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Skin::Current().white,
-              Color{0, 0, 0, 0.01f});
-    m.limitPanel->SetActive(false);
+    m.talk.limitPanel = MakeNode(root, "InterfaceLimitPanel", Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    MakeImage(m.talk.limitPanel, "LimitBlocker", Place{{0, 0}, {0, 0}, Anchor::Stretch},
+              Skin::Current().white, Color{0, 0, 0, 0.01f});
+    m.talk.limitPanel->SetActive(false);
 
     GameObject* win =
         MakePanel(root, "TalkWindow", Place{{0, -176}, {1100, 200}, Anchor::Top}, Look::Window)->gameObject();
-    m.talkLabel =
+    m.talk.talkLabel =
         MakeText(win, "TalkLabel", Place{{0, 0}, {-80, -60}, Anchor::Stretch}, "", 30.f, HAlign::Left);
-    m.talkPrinter = m.talkLabel->gameObject()->AddComponent<Typewriter>();
+    m.talk.talkPrinter = m.talk.talkLabel->gameObject()->AddComponent<Typewriter>();
     ui::Image* next = MakeImage(win, "TalkNextIcon", Place{{-30, 22}, {32, 32}, Anchor::BottomRight},
                                 Resources::GetSprite("UI/NextIcon"));
-    m.talkNextIcon = next->gameObject();
+    m.talk.talkNextIcon = next->gameObject();
     tween::AnchorPosY(next->gameObject()->GetComponent<RectTransform>(), 30.f, 0.4f)
         ->SetLoops(-1, LoopType::Yoyo);
-    m.talkNextIcon->SetActive(false);
+    m.talk.talkNextIcon->SetActive(false);
     win->SetActive(false);
-    m.talkWindow = win;
+    m.talk.talkWindow = win;
 
-    m.talkButton = MakeButton(
+    m.talk.talkButton = MakeButton(
         root, "TalkButton", Place{{-40, 250}, {200, 80}, Anchor::BottomRight}, Word("TownWord004"),
         [&m] { m.OnTalkButton(); }, 32.f);
 }
@@ -248,16 +266,17 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
 
     ui::Image* plate =
         MakePanel(root, "TownNamePlate", Place{{20, -16}, {380, 70}, Anchor::TopLeft}, Look::Window);
-    m.townNameText =
+    m.banners.townNameText =
         MakeText(plate->gameObject(), "TownNameText", Place{{0, 0}, {-30, 0}, Anchor::Stretch}, "", 28.f);
-    m.townNameText->verticalAlignment = VAlign::Middle;
+    m.banners.townNameText->verticalAlignment = VAlign::Middle;
 
     MakeButton(root, "ShowMenuWindow", Place{{-20, -16}, {200, 72}, Anchor::TopRight}, Word("TownWord001"),
                [&m] { m.OnShowMenuWindow(); });
     MakeButton(root, "ShowTownMoveWindow", Place{{-230, -16}, {200, 72}, Anchor::TopRight},
                Word("TownWord002"), [&m] { m.OnShowTownMoveWindow(); });
-    m.mapMoveButton = MakeButton(root, "MapMoveButton", Place{{-440, -16}, {220, 72}, Anchor::TopRight},
-                                 Word("TownWord003"), [&m] { m.OnMapMoveButton(); });
+    m.banners.mapMoveButton =
+        MakeButton(root, "MapMoveButton", Place{{-440, -16}, {220, 72}, Anchor::TopRight},
+                   Word("TownWord003"), [&m] { m.OnMapMoveButton(); });
     // Under every other window: the opening and talk blockers and the menu cover it.
     Button* optionButton = OptionWindow::BuildMenuButton(root);
 
@@ -270,18 +289,18 @@ void BuildUi(Scene& scene, HomeSceneManager& m) {
         [&m] { m.OnRightDownDashButton(); }, [&m] { m.OnRightUpDashButton(); });
 
     BuildTalk(root, m);
-    m.openingPanel = MakeNode(root, "OpeningPanel", Place{{0, 0}, {0, 0}, Anchor::Stretch});
-    MakeImage(m.openingPanel, "OpeningBlocker", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Skin::Current().white,
-              Color{0, 0, 0, 0.01f});
-    m.openingPanel->SetActive(false);
+    m.talk.openingPanel = MakeNode(root, "OpeningPanel", Place{{0, 0}, {0, 0}, Anchor::Stretch});
+    MakeImage(m.talk.openingPanel, "OpeningBlocker", Place{{0, 0}, {0, 0}, Anchor::Stretch},
+              Skin::Current().white, Color{0, 0, 0, 0.01f});
+    m.talk.openingPanel->SetActive(false);
     // The talk window shows above the opening blocker.
     BuildMenu(root, m);
     BuildTownMove(root, m);
     BuildShops(root, m);
     // Above the menu and the item box, which both use them.
-    m.itemInfoArea = ItemInfoArea::Build(root, m);
-    m.itemInfoModal = ItemInfoModal::Build(root, m);
-    m.optionWindow = OptionWindow::Build(root, optionButton, m);
+    m.menu.itemInfoArea = ItemInfoArea::Build(root, m);
+    m.menu.itemInfoModal = ItemInfoModal::Build(root, m);
+    m.menu.optionWindow = OptionWindow::Build(root, optionButton, m);
 }
 
 } // namespace

@@ -58,13 +58,13 @@ HomeSceneManager::HomeSceneManager() {
 void HomeSceneManager::LoadTownMap() {
     char path[32];
     std::snprintf(path, sizeof path, "TownMap/Town%d", Gm().townNo);
-    Resources::Instantiate(path, mapParent);
+    Resources::Instantiate(path, street.mapParent);
 }
 
 void HomeSceneManager::Start() {
-    if (talkPrinter) {
-        talkPrinter->onTextPrinted.AddListener([this] { TalkEnd(); });
-        talkPrinter->onCharacterPrinted.AddListener([this](const std::string& c) { TalkPrinted(c); });
+    if (talk.talkPrinter) {
+        talk.talkPrinter->onTextPrinted.AddListener([this] { TalkEnd(); });
+        talk.talkPrinter->onCharacterPrinted.AddListener([this](const std::string& c) { TalkPrinted(c); });
     }
     Scene& scene = Scene::Current();
     if (Camera* cam = Camera::main()) {
@@ -77,40 +77,41 @@ void HomeSceneManager::Start() {
     }
     LoadSaveState();
     InitializeInventoryItems();
-    if (itemBoxWindow) itemBoxWindow->InitializeItemBoxItems();
-    if (collectionWindow) {
-        collectionWindow->InitializeCollectionMonster();
-        collectionWindow->InitializeCollectionItem();
+    if (shops.itemBoxWindow) shops.itemBoxWindow->InitializeItemBoxItems();
+    if (shops.collectionWindow) {
+        shops.collectionWindow->InitializeCollectionMonster();
+        shops.collectionWindow->InitializeCollectionItem();
     }
-    if (rumorShopWindow) rumorShopWindow->ApplyRumorLv(rumorLv);
-    if (optionWindow) optionWindow->ShowLoadedSettings();
+    if (shops.rumorShopWindow) shops.rumorShopWindow->ApplyRumorLv(rumorLv);
+    if (menu.optionWindow) menu.optionWindow->ShowLoadedSettings();
     UpdateRecoveryItemCount();
-    if (statusWindow) statusWindow->ShowLoadedPoints();
-    if (townPlayer)
+    if (menu.statusWindow) menu.statusWindow->ShowLoadedPoints();
+    if (street.townPlayer)
         if (auto* data = scene.FindObjectOfType<TownMapData>()) {
-            townPlayer->minX = data->walkMinX;
-            townPlayer->maxX = data->walkMaxX;
+            street.townPlayer->minX = data->walkMinX;
+            street.townPlayer->maxX = data->walkMaxX;
         }
 
-    Show(targetCursor, false);
-    Show(menuPanel, false);
+    Show(street.targetCursor, false);
+    Show(menu.menuPanel, false);
     talkList.clear();
     opTalkList.clear();
     peopleCount = 0;
     isPlayerLeft = isPlayerRight = isShowSubWindow = isSceneFade = isShowWindow = false;
     isDataSave = isRumorShopInit = false;
-    if (talkButton) {
-        talkButtonRectInit = talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition;
-        Show(talkButton->gameObject(), false);
+    if (talk.talkButton) {
+        talkButtonRectInit =
+            talk.talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition;
+        Show(talk.talkButton->gameObject(), false);
     }
-    if (itemInfoArea) itemInfoArea->CaptureRestingPositions();
+    if (menu.itemInfoArea) menu.itemInfoArea->CaptureRestingPositions();
 
     menuType = MenuType::MenuInventory;
-    if (inventoryTabButton) ui::SetTabOn(inventoryTabButton, true);
-    if (statusTabButton) ui::SetTabOn(statusTabButton, false);
-    if (helpTabButton) ui::SetTabOn(helpTabButton, false);
-    if (menuHeader) menuHeader->SetText(Gm().GetLocalizeText("Word006"));
-    if (collectionHeader) collectionHeader->SetText(Gm().GetLocalizeText("Word018"));
+    if (menu.inventoryTabButton) ui::SetTabOn(menu.inventoryTabButton, true);
+    if (menu.statusTabButton) ui::SetTabOn(menu.statusTabButton, false);
+    if (menu.helpTabButton) ui::SetTabOn(menu.helpTabButton, false);
+    if (menu.menuHeader) menu.menuHeader->SetText(Gm().GetLocalizeText("Word006"));
+    if (shops.collectionHeader) shops.collectionHeader->SetText(Gm().GetLocalizeText("Word018"));
     inventorySelectIndex = itemBoxSelectIndex = statusDetailChangeNo = 0;
 
     UpdateTownName();
@@ -121,7 +122,7 @@ void HomeSceneManager::Start() {
     UpdateEquip();
     UpdateStatusUpTitle();
     UpdateStatusBaseParam();
-    if (helpWindow) helpWindow->UpdateHelpData();
+    if (menu.helpWindow) menu.helpWindow->UpdateHelpData();
     UpdateCollectionCount();
     loadTownMoveButtons();
 
@@ -136,7 +137,7 @@ void HomeSceneManager::RebuildInPlace() {
     if (isDataSave) SaveData::Save();
     auto& r = Gm().townRebuild;
     r.pending = true;
-    if (townPlayer) r.playerX = townPlayer->transform().position().x;
+    if (street.townPlayer) r.playerX = street.townPlayer->transform().position().x;
     if (Camera* cam = Camera::main()) r.cameraX = cam->transform().position().x;
     SceneManager::LoadScene("HomeScene");
 }
@@ -145,12 +146,12 @@ void HomeSceneManager::ResumeRebuild() {
     auto& r = Gm().townRebuild;
     if (!r.pending) return;
     r.pending = false;
-    if (townPlayer) townPlayer->PlaceAt(r.playerX);
+    if (street.townPlayer) street.townPlayer->PlaceAt(r.playerX);
     if (Camera* cam = Camera::main())
         cam->transform().SetPosition({r.cameraX, cam->transform().position().y});
-    if (optionWindow && !isOpening) {
+    if (menu.optionWindow && !isOpening) {
         isShowWindow = true;
-        Show(optionWindow->optionPanel, true);
+        Show(menu.optionWindow->optionPanel, true);
     }
 }
 
@@ -174,8 +175,8 @@ void HomeSceneManager::LoadSaveState() {
     questData = SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
     rumorLv = SaveData::GetInt(SaveKeys::RumorLv);
     isOpening = SaveData::GetInt(SaveKeys::OpeningEvent) == 0;
-    Show(rumorInfoButton, questData.questNo != 0);
-    if (townPlayer) townPlayer->ChangeSpeed(speedSetting);
+    Show(shops.rumorInfoButton, questData.questNo != 0);
+    if (street.townPlayer) street.townPlayer->ChangeSpeed(speedSetting);
 }
 
 void HomeSceneManager::Update() {
@@ -199,22 +200,24 @@ void HomeSceneManager::PlayerKeys() {
     keyLeft_ = left;
     keyRight_ = right;
     const bool talkKey = KeyBindings::Down(GameKeys::kTalk) || Input::GetButtonDown("a");
-    if (free && talkKey && talkButton && talkButton->gameObject()->activeInHierarchy()) OnTalkButton();
+    if (free && talkKey && talk.talkButton && talk.talkButton->gameObject()->activeInHierarchy())
+        OnTalkButton();
     if (Input::BackKeyDown() && !KeyBindings::Capturing()) {
-        if (itemInfoModal && itemInfoModal->isShowModalWindow)
-            itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
+        if (menu.itemInfoModal && menu.itemInfoModal->isShowModalWindow)
+            menu.itemInfoModal->OnItemInfoModalNoButton(); // the confirmation first, as its "no"
         else if (isShowSubWindow)
             CloseSubWindow();
-        else if (optionWindow && optionWindow->optionPanel->activeSelf())
-            optionWindow->OnOptionMenuCloseButton();
-        else if (menuPanel && menuPanel->activeSelf())
+        else if (menu.optionWindow && menu.optionWindow->optionPanel->activeSelf())
+            menu.optionWindow->OnOptionMenuCloseButton();
+        else if (menu.menuPanel && menu.menuPanel->activeSelf())
             OnHideMenuWindow();
-        else if (townMovePanel && townMovePanel->activeSelf())
+        else if (menu.townMovePanel && menu.townMovePanel->activeSelf())
             OnHideTownMoveWindow();
-        else if (talkWindow && talkWindow->activeSelf() && !isOpening)
+        else if (talk.talkWindow && talk.talkWindow->activeSelf() && !isOpening)
             CloseTalk();
         else
-            for (GameObject* p : {shopPanel, itemBoxPanel, rumorShopPanel, collectionPanel, resetShopPanel})
+            for (GameObject* p : {shops.shopPanel, shops.itemBoxPanel, shops.rumorShopPanel,
+                                  shops.collectionPanel, shops.resetShopPanel})
                 if (p && p->activeSelf()) HideShopPanel(p);
     }
 }
@@ -222,22 +225,24 @@ void HomeSceneManager::PlayerKeys() {
 void HomeSceneManager::UpdateTownName() {
     char key[16];
     std::snprintf(key, sizeof key, "Town%03d", Gm().townNo);
-    if (townNameText) townNameText->SetText(Gm().GetLocalizeText("Word026") + Gm().GetLocalizeName(key));
+    if (banners.townNameText)
+        banners.townNameText->SetText(Gm().GetLocalizeText("Word026") + Gm().GetLocalizeName(key));
 }
 
 void HomeSceneManager::UpdateCoinText() {
-    for (ui::Text* t : coinTexts)
+    for (ui::Text* t : banners.coinTexts)
         if (t) t->SetText(std::to_string(coinValue));
 }
 
 void HomeSceneManager::UpdateCollectionCount() {
-    if (collectionWindow) collectionWindow->ShowCount(collectionListData.monsterList.size(), enemyMaxNo);
+    if (shops.collectionWindow)
+        shops.collectionWindow->ShowCount(collectionListData.monsterList.size(), enemyMaxNo);
 }
 
 void HomeSceneManager::loadTownMoveButtons() {
     // The town the hero is in shows as the chosen one; the others open with the town level.
-    for (int k = 1; k <= int(townMoveButtons.size()); ++k) {
-        ui::Button* b = townMoveButtons[size_t(k - 1)];
+    for (int k = 1; k <= int(menu.townMoveButtons.size()); ++k) {
+        ui::Button* b = menu.townMoveButtons[size_t(k - 1)];
         ui::SetChosen(b, k == Gm().townNo, true);
         if (k != Gm().townNo) b->SetInteractable(k == 1 || townLv >= k);
     }
@@ -248,7 +253,7 @@ void HomeSceneManager::OnShowMenuWindow() {
     isShowWindow = true;
     itemInfoShowType = 1;
     ChangeItemInfoButtons();
-    Show(menuPanel, true);
+    Show(menu.menuPanel, true);
     Gm().RequestSE(SeNo::Tap2);
 }
 
@@ -257,25 +262,25 @@ void HomeSceneManager::OnHideMenuWindow() {
     isShowWindow = false;
     HideItemInfoArea();
     HideInventorySelectCursor();
-    Show(menuPanel, false);
+    Show(menu.menuPanel, false);
     Gm().RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::ShowTab(MenuType type) {
     if (menuType == type) return;
     menuType = type;
-    ui::SetTabOn(statusTabButton, type == MenuType::MenuStatus);
-    ui::SetTabOn(inventoryTabButton, type == MenuType::MenuInventory);
-    ui::SetTabOn(helpTabButton, type == MenuType::MenuHelp);
+    ui::SetTabOn(menu.statusTabButton, type == MenuType::MenuStatus);
+    ui::SetTabOn(menu.inventoryTabButton, type == MenuType::MenuInventory);
+    ui::SetTabOn(menu.helpTabButton, type == MenuType::MenuHelp);
     const char* header = type == MenuType::MenuStatus      ? (statusTabNo == 1 ? "Word004" : "Word005")
                          : type == MenuType::MenuInventory ? "Word006"
                                                            : "Word007";
-    if (menuHeader) menuHeader->SetText(Gm().GetLocalizeText(header));
+    if (menu.menuHeader) menu.menuHeader->SetText(Gm().GetLocalizeText(header));
     HideItemInfoArea();
     if (type != MenuType::MenuInventory) HideInventorySelectCursor();
-    Show(statusMainWindow, type == MenuType::MenuStatus);
-    Show(inventoryMainWindow, type == MenuType::MenuInventory);
-    Show(helpMainWindow, type == MenuType::MenuHelp);
+    Show(menu.statusMainWindow, type == MenuType::MenuStatus);
+    Show(menu.inventoryMainWindow, type == MenuType::MenuInventory);
+    Show(menu.helpMainWindow, type == MenuType::MenuHelp);
     Gm().RequestSE(SeNo::Tap1);
 }
 
@@ -292,15 +297,15 @@ void HomeSceneManager::OnShowHelpWindow() {
 void HomeSceneManager::OnShowTownMoveWindow() {
     if (isOpening || isSceneFade || isShowWindow) return;
     isShowWindow = true;
-    Show(townMovePanel, true);
-    WindowPop::Pop(townMoveWindowRect);
+    Show(menu.townMovePanel, true);
+    WindowPop::Pop(menu.townMoveWindowRect);
     Gm().RequestSE(SeNo::Tap2);
 }
 
 void HomeSceneManager::OnHideTownMoveWindow() {
     if (isSceneFade || !isShowWindow) return;
     isShowWindow = false;
-    Show(townMovePanel, false);
+    Show(menu.townMovePanel, false);
     Gm().RequestSE(SeNo::Tap1);
 }
 
@@ -324,9 +329,9 @@ void HomeSceneManager::OnMapMoveButton() {
 void HomeSceneManager::ShowShopWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
-    if (shopWindow) shopWindow->UpdateShopData();
-    Show(shopPanel, true);
-    WindowPop::Pop(shopWindowRect);
+    if (shops.shopWindow) shops.shopWindow->UpdateShopData();
+    Show(shops.shopPanel, true);
+    WindowPop::Pop(shops.shopWindowRect);
 }
 
 void HomeSceneManager::ShowItemBoxWindow() {
@@ -334,7 +339,7 @@ void HomeSceneManager::ShowItemBoxWindow() {
     isShowWindow = isTalkAfter = true;
     itemInfoShowType = 2;
     ChangeItemInfoButtons();
-    Show(itemBoxPanel, true);
+    Show(shops.itemBoxPanel, true);
 }
 
 void HomeSceneManager::ShowRumorShopWindow() {
@@ -342,31 +347,35 @@ void HomeSceneManager::ShowRumorShopWindow() {
     isShowWindow = isTalkAfter = true;
     if (!isRumorShopInit) {
         isRumorShopInit = true;
-        if (rumorShopWindow) rumorShopWindow->InitRumorShop();
+        if (shops.rumorShopWindow) shops.rumorShopWindow->InitRumorShop();
     }
-    Show(rumorShopPanel, true);
+    Show(shops.rumorShopPanel, true);
 }
 
 void HomeSceneManager::ShowCollectionWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
-    Show(collectionPanel, true);
+    Show(shops.collectionPanel, true);
 }
 
 void HomeSceneManager::ShowResetShopWindow() {
     if (isShowWindow) return;
     isShowWindow = isTalkAfter = true;
-    Show(resetShopPanel, true);
+    Show(shops.resetShopPanel, true);
 }
 
 void HomeSceneManager::HideShopPanel(GameObject* panel) {
     if (!panel || !panel->activeSelf()) return;
     // Each window closes itself by its own rules.
-    if (panel == shopPanel && shopWindow) return shopWindow->OnShopWindowCloseButton();
-    if (panel == itemBoxPanel && itemBoxWindow) return itemBoxWindow->OnItemBoxCloseButton();
-    if (panel == rumorShopPanel && rumorShopWindow) return rumorShopWindow->OnRumorShopCloseButton();
-    if (panel == collectionPanel && collectionWindow) return collectionWindow->OnCollectionCloseButton();
-    if (panel == resetShopPanel && resetShopWindow) return resetShopWindow->OnResetShopCloseButton();
+    if (panel == shops.shopPanel && shops.shopWindow) return shops.shopWindow->OnShopWindowCloseButton();
+    if (panel == shops.itemBoxPanel && shops.itemBoxWindow)
+        return shops.itemBoxWindow->OnItemBoxCloseButton();
+    if (panel == shops.rumorShopPanel && shops.rumorShopWindow)
+        return shops.rumorShopWindow->OnRumorShopCloseButton();
+    if (panel == shops.collectionPanel && shops.collectionWindow)
+        return shops.collectionWindow->OnCollectionCloseButton();
+    if (panel == shops.resetShopPanel && shops.resetShopWindow)
+        return shops.resetShopWindow->OnResetShopCloseButton();
     if (isShowSubWindow) return;
     isShowWindow = isTalkAfter = false;
     panel->SetActive(false);
@@ -376,58 +385,60 @@ void HomeSceneManager::HideShopPanel(GameObject* panel) {
 // A second-level window closes before its parent, which would otherwise leave the flag set.
 void HomeSceneManager::CloseSubWindow() {
     auto open = [](GameObject* panel) { return panel && panel->activeSelf(); };
-    if (helpWindow && open(helpWindow->helpDetailPanel))
-        helpWindow->OnHelpDetailCloseButton();
-    else if (optionWindow && open(optionWindow->creditPanel))
-        optionWindow->OnCreditCloseButton();
-    else if (optionWindow && optionWindow->controlsWindow && optionWindow->controlsWindow->IsOpen())
-        optionWindow->controlsWindow->OnControlsCloseButton();
-    else if (rumorShopWindow && open(rumorShopWindow->rumorResultPanel))
-        rumorShopWindow->OnRumorResultNoButton();
-    else if (resetShopWindow && open(resetShopWindow->resetShopResultWindowPanel))
-        resetShopWindow->OnResetShopResultNoButton();
+    if (menu.helpWindow && open(menu.helpWindow->helpDetailPanel))
+        menu.helpWindow->OnHelpDetailCloseButton();
+    else if (menu.optionWindow && open(menu.optionWindow->creditPanel))
+        menu.optionWindow->OnCreditCloseButton();
+    else if (menu.optionWindow && menu.optionWindow->controlsWindow &&
+             menu.optionWindow->controlsWindow->IsOpen())
+        menu.optionWindow->controlsWindow->OnControlsCloseButton();
+    else if (shops.rumorShopWindow && open(shops.rumorShopWindow->rumorResultPanel))
+        shops.rumorShopWindow->OnRumorResultNoButton();
+    else if (shops.resetShopWindow && open(shops.resetShopWindow->resetShopResultWindowPanel))
+        shops.resetShopWindow->OnResetShopResultNoButton();
 }
 
 // ---- Menu contents -------------------------------------------------------------------
 
 void HomeSceneManager::UpdatePlayerStatus() {
-    if (statusWindow) statusWindow->UpdatePlayerStatus();
+    if (menu.statusWindow) menu.statusWindow->UpdatePlayerStatus();
 }
 void HomeSceneManager::UpdateStatusUpTitle() {
-    if (statusWindow) statusWindow->UpdateStatusUpTitle();
+    if (menu.statusWindow) menu.statusWindow->UpdateStatusUpTitle();
 }
 void HomeSceneManager::UpdateStatusBaseParam() {
-    if (statusWindow) statusWindow->UpdateStatusBaseParam();
+    if (menu.statusWindow) menu.statusWindow->UpdateStatusBaseParam();
 }
 void HomeSceneManager::InitializeInventoryItems() {
-    if (inventoryWindow) inventoryWindow->InitializeInventoryItems();
+    if (menu.inventoryWindow) menu.inventoryWindow->InitializeInventoryItems();
 }
 void HomeSceneManager::UpdateInventoryItems() {
-    if (inventoryWindow) inventoryWindow->UpdateInventoryItems();
+    if (menu.inventoryWindow) menu.inventoryWindow->UpdateInventoryItems();
 }
 void HomeSceneManager::UpdateEquip() {
-    if (inventoryWindow) inventoryWindow->UpdateEquip();
+    if (menu.inventoryWindow) menu.inventoryWindow->UpdateEquip();
 }
 void HomeSceneManager::UpdateRecoveryItemCount() {
-    if (inventoryWindow) inventoryWindow->UpdateRecoveryItemCount();
+    if (menu.inventoryWindow) menu.inventoryWindow->UpdateRecoveryItemCount();
 }
 void HomeSceneManager::HideInventorySelectCursor() {
-    if (inventoryWindow) inventoryWindow->HideInventorySelectCursor();
+    if (menu.inventoryWindow) menu.inventoryWindow->HideInventorySelectCursor();
 }
 void HomeSceneManager::ChangeItemInfoButtons() {
-    if (itemInfoArea) itemInfoArea->ChangeItemInfoButtons();
+    if (menu.itemInfoArea) menu.itemInfoArea->ChangeItemInfoButtons();
 }
 void HomeSceneManager::ShowItemInfoArea() {
-    if (itemInfoArea) itemInfoArea->ShowItemInfoArea();
+    if (menu.itemInfoArea) menu.itemInfoArea->ShowItemInfoArea();
 }
 void HomeSceneManager::HideItemInfoArea() {
-    if (itemInfoArea) itemInfoArea->HideItemInfoArea();
+    if (menu.itemInfoArea) menu.itemInfoArea->HideItemInfoArea();
 }
 void HomeSceneManager::UpdateItemBoxItems() {
-    if (itemBoxGrid) itemBoxGrid->Update(itemBoxList);
+    if (shops.itemBoxGrid) shops.itemBoxGrid->Update(itemBoxList);
 }
 void HomeSceneManager::HideItemBoxSelectCursor() {
-    if (itemBoxGrid && itemBoxGrid->firstCell) ItemGrid::Hide(itemBoxGrid->firstCell->selectImage);
+    if (shops.itemBoxGrid && shops.itemBoxGrid->firstCell)
+        ItemGrid::Hide(shops.itemBoxGrid->firstCell->selectImage);
 }
 
 } // namespace rw

@@ -41,6 +41,82 @@ class HomeSceneManager : public Component {
 public:
     HomeSceneManager();
 
+    // ---- Scene references, set by the scene builder and the windows' Build, by concern ----
+
+    // The street: the parent of the town map piece, the hero and the cursor over the
+    // townsperson in reach.
+    struct Street {
+        GameObject* mapParent = nullptr;
+        TownPlayer* townPlayer = nullptr;
+        GameObject* targetCursor = nullptr;
+    } street;
+
+    // The labels kept up to date across windows: the town's name, the way to the map (which
+    // the opening makes jump) and every coin label (provisions, rumor, reset shop, inventory).
+    struct Banners {
+        ui::Text* townNameText = nullptr;
+        ui::Button* mapMoveButton = nullptr;
+        std::vector<ui::Text*> coinTexts;
+    } banners;
+
+    // The windows of the top bar: the menu with its status, item and help tabs (and the item
+    // details and confirmation above it), the travel window and the options window.
+    struct Menu {
+        GameObject* menuPanel = nullptr;
+        ui::Text* menuHeader = nullptr;
+        ui::Button* statusTabButton = nullptr;
+        ui::Button* inventoryTabButton = nullptr;
+        ui::Button* helpTabButton = nullptr;
+        GameObject* statusMainWindow = nullptr;
+        GameObject* inventoryMainWindow = nullptr;
+        GameObject* helpMainWindow = nullptr;
+        StatusWindow* statusWindow = nullptr;
+        InventoryWindow* inventoryWindow = nullptr;
+        HelpWindow* helpWindow = nullptr;
+        ItemInfoArea* itemInfoArea = nullptr;
+        ItemInfoModal* itemInfoModal = nullptr;
+        ui::Text* statusUpPointValueText = nullptr; // free points (the reset shop refreshes it too)
+        ui::Button* statusUpDoneButton = nullptr;
+        GameObject* townMovePanel = nullptr;
+        ui::RectTransform* townMoveWindowRect = nullptr;
+        std::vector<ui::Button*> townMoveButtons; // towns 1..4
+        OptionWindow* optionWindow = nullptr;
+    } menu;
+
+    // The windows a talk opens: provisions, item box, rumor shop, collection book, reset shop.
+    struct Shops {
+        GameObject* shopPanel = nullptr;
+        ui::RectTransform* shopWindowRect = nullptr;
+        GameObject* itemBoxPanel = nullptr;
+        GameObject* rumorShopPanel = nullptr;
+        GameObject* collectionPanel = nullptr;
+        GameObject* resetShopPanel = nullptr;
+        ShopWindow* shopWindow = nullptr;
+        ItemBoxWindow* itemBoxWindow = nullptr;
+        ItemGrid* itemBoxGrid = nullptr; // the item box's cells, set by the item box window
+        RumorShopWindow* rumorShopWindow = nullptr;
+        GameObject* rumorInfoButton = nullptr; // shows the rumor bought last again
+        ResetShopWindow* resetShopWindow = nullptr;
+        CollectionWindow* collectionWindow = nullptr;
+        ui::Text* collectionHeader = nullptr;
+        ui::Text* collectionCountText = nullptr;
+    } shops;
+
+    // The talk window, its button and the blocker under it, and the opening event's figures.
+    struct Talk {
+        ui::Button* talkButton = nullptr;
+        GameObject* talkWindow = nullptr;
+        ui::Text* talkLabel = nullptr;
+        Typewriter* talkPrinter = nullptr;
+        GameObject* talkNextIcon = nullptr;
+        GameObject* limitPanel = nullptr;
+        GameObject* openingPanel = nullptr;
+        GameObject* openingPeople = nullptr;
+        GameObject* openingCursor = nullptr;
+    } talk;
+
+    // ---- Values the windows share ----
+
     // Settings (plain members with their construction values).
     int statusTabNo = 1, statusUpOnePointValue = 1;
     int statusStr = 5, statusVit = 5, statusAgi = 5, statusInt = 5;
@@ -63,11 +139,12 @@ public:
     int collectionMaxMonsterNo = 1, collectionMaxItemNo = 1, collectionContentsNum = 10;
     int collectionMonsterPageIndex = 1, collectionItemPageIndex = 1;
     int collectionMonsterMaxPageNum = 7, collectionItemMaxPageNum = 10;
-    int playerLv = 1, townLv = 1;
+    int playerLv = 1;
 
     // Loaded state.
     int soundSetting = 0, speedSetting = 0, coinValue = 0, playerExp = 0;
     int statusUpBasePoint = 0, statusUpCanPoint = 0;
+    int statusUpPointType1 = 0, statusUpPointType2 = 0, statusUpPointType3 = 0, statusUpPointType4 = 0;
     int recoveryItemCount1 = 0, recoveryItemCount2 = 0;
     std::vector<ItemData> inventoryList, itemBoxList;
     CollectionData collectionListData;
@@ -77,89 +154,23 @@ public:
     MenuType menuType = MenuType::MenuInventory;
     int itemInfoShowType = 1;
     int inventorySelectIndex = 0, itemBoxSelectIndex = 0, statusDetailChangeNo = 0;
+    int peopleTalkNo = 0; // the townsperson in reach (the last one entered)
 
     // Flags shared by the town's windows.
     bool isOpening = false, isSceneFade = false, isShowWindow = false, isShowSubWindow = false;
-    bool isTalkAfter = false, isDataSave = false, isRumorShopInit = false;
+    bool isTalkAfter = false, isDataSave = false;
 
-    // Walking and talk.
-    bool isPlayerLeft = false, isPlayerRight = false;
-    int peopleCount = 0, peopleTalkNo = 0, talkAfterEventNo = 0;
-    bool isTalkNow = false;
-    std::deque<std::string> talkList, opTalkList;
-    Vec2 talkButtonRectInit{};
+    // ---- Actions ----
 
-    // Scene references, set by the scene builder.
-    GameObject* mapParent = nullptr;
-    TownPlayer* townPlayer = nullptr;
-    GameObject* targetCursor = nullptr;
-    ui::Button* talkButton = nullptr;
-    GameObject* talkWindow = nullptr;
-    ui::Text* talkLabel = nullptr;
-    Typewriter* talkPrinter = nullptr;
-    GameObject* talkNextIcon = nullptr;
-    GameObject* limitPanel = nullptr;
-    GameObject* openingPanel = nullptr;
-    GameObject* openingPeople = nullptr;
-    GameObject* openingCursor = nullptr;
-    ui::Button* mapMoveButton = nullptr;
-    ui::Text* townNameText = nullptr;
-    std::vector<ui::Text*> coinTexts; // provisions, rumor, reset shop and inventory labels
-    ui::Text* collectionCountText = nullptr;
-    GameObject* menuPanel = nullptr;
-    ui::Text* menuHeader = nullptr;
-    ui::Text* collectionHeader = nullptr;
-    ui::Button* statusTabButton = nullptr;
-    ui::Button* inventoryTabButton = nullptr;
-    ui::Button* helpTabButton = nullptr;
-    GameObject* statusMainWindow = nullptr;
-    GameObject* inventoryMainWindow = nullptr;
-    GameObject* helpMainWindow = nullptr;
-    GameObject* townMovePanel = nullptr;
-    ui::RectTransform* townMoveWindowRect = nullptr;
-    std::vector<ui::Button*> townMoveButtons; // towns 1..4
-    GameObject* rumorInfoButton = nullptr;
-    GameObject* shopPanel = nullptr;
-    ui::RectTransform* shopWindowRect = nullptr;
-    GameObject* itemBoxPanel = nullptr;
-    GameObject* rumorShopPanel = nullptr;
-    GameObject* collectionPanel = nullptr;
-    GameObject* resetShopPanel = nullptr;
-
-    // Menu contents: status, inventory, item details and the item confirmation.
-    StatusWindow* statusWindow = nullptr;
-    InventoryWindow* inventoryWindow = nullptr;
-    ItemInfoArea* itemInfoArea = nullptr;
-    ItemInfoModal* itemInfoModal = nullptr;
-    int statusUpPointType1 = 0, statusUpPointType2 = 0, statusUpPointType3 = 0, statusUpPointType4 = 0;
-    ui::Text* statusUpPointValueText = nullptr; // free points (the reset shop refreshes it too)
-    ui::Button* statusUpDoneButton = nullptr;
-    ItemGrid* itemBoxGrid = nullptr; // the item box's cells, set by the item box window
-
-    // Shop windows, the collection book, the help tab and the options window.
-    ShopWindow* shopWindow = nullptr;
-    ItemBoxWindow* itemBoxWindow = nullptr;
-    RumorShopWindow* rumorShopWindow = nullptr;
-    ResetShopWindow* resetShopWindow = nullptr;
-    CollectionWindow* collectionWindow = nullptr;
-    HelpWindow* helpWindow = nullptr;
-    OptionWindow* optionWindow = nullptr;
-    // Closes the open second-level window (help detail, credits, rumor result, reset confirmation).
-    void CloseSubWindow();
+    // Creates the town map piece of the current town under street.mapParent (before the start).
+    void LoadTownMap();
+    void Start() override;
+    void Update() override;
     // The same town built again (saved first, as leaving it would): the hero and the camera
     // where they were and the options window open, every text in the language now in force.
     void RebuildInPlace();
 
-    // Creates the town map piece of the current town under mapParent (before the start).
-    void LoadTownMap();
-    void Start() override;
-    void Update() override;
-
-    void UpdateTownName();
-    void UpdateCoinText();
-    void loadTownMoveButtons();
-    void UpdateCollectionCount();
-
+    // Top bar buttons.
     void OnShowMenuWindow();
     void OnHideMenuWindow();
     void OnShowStatusWindow();
@@ -170,6 +181,7 @@ public:
     void OnTownMoveButton(int moveNo);
     void OnMapMoveButton();
 
+    // The windows a talk opens.
     void ShowShopWindow();
     void ShowItemBoxWindow();
     void ShowRumorShopWindow();
@@ -178,22 +190,21 @@ public:
     // Closing a shop window opened after a talk (each shop's own contents add to this).
     void HideShopPanel(GameObject* panel);
 
-    // Menu contents (the windows above do the work).
+    // Menu contents, refreshed by the windows after a change (the windows do the work).
+    void UpdateCoinText();
     void UpdatePlayerStatus();
     void UpdateStatusUpTitle();
     void UpdateStatusBaseParam();
-    void InitializeInventoryItems();
     void UpdateInventoryItems();
     void UpdateEquip();
     void UpdateRecoveryItemCount();
     void HideInventorySelectCursor();
-    void ChangeItemInfoButtons();
     void ShowItemInfoArea();
     void HideItemInfoArea();
     void UpdateItemBoxItems();
     void HideItemBoxSelectCursor();
 
-    // Walking, talk and the opening event.
+    // Walking and talk: the dash buttons, the townsfolk's reach and the talk button.
     void OnLeftDownDashButton();
     void OnLeftUpDashButton();
     void OnRightDownDashButton();
@@ -201,6 +212,20 @@ public:
     void EnterPeople(int peopleNo, float peopleX, float peopleY);
     void ExitPeople();
     void OnTalkButton();
+
+private:
+    void LoadSaveState();
+    void ResumeRebuild();
+    void PlayerKeys();
+    void UpdateTownName();
+    void loadTownMoveButtons();
+    void UpdateCollectionCount();
+    void InitializeInventoryItems();
+    void ChangeItemInfoButtons();
+    void ShowTab(MenuType type);
+    // Closes the open second-level window (help detail, credits, rumor result, reset confirmation).
+    void CloseSubWindow();
+
     void CloseTalk(); // Escape on a talk: closes it without its after-event
     bool TalkOpen() const;
     void LoadTalkText();
@@ -208,20 +233,23 @@ public:
     void TalkEnd();
     void TalkPrinted(const std::string& printedCharacter);
     void CheckTalkAfterEvent(int talkNo);
+    void PrintLine(const std::string& line);
+    void StopTalkBounce();
+    void HideTalk();
     void StartOpeningEvent();
     void StartOpPeople();
     void OpeningPhase1();
     void OpeningPhase2();
     void OpeningNextTalk();
 
-private:
-    void LoadSaveState();
-    void ResumeRebuild();
-    void ShowTab(MenuType type);
-    void PrintLine(const std::string& line);
-    void StopTalkBounce();
-    void HideTalk();
-    void PlayerKeys();
+    int townLv = 1; // the towns the travel window opens
+
+    // Walking and talk.
+    bool isPlayerLeft = false, isPlayerRight = false;
+    int peopleCount = 0, talkAfterEventNo = 0;
+    bool isTalkNow = false, isRumorShopInit = false;
+    std::deque<std::string> talkList, opTalkList;
+    Vec2 talkButtonRectInit{};
     bool keyLeft_ = false, keyRight_ = false;
     TweenPtr talkBounce_;
 };

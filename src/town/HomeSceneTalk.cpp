@@ -14,12 +14,15 @@
 #include "platform/ui/Text.h"
 #include "shell/FadeManager.h"
 #include "shell/SoundNo.h"
+#include "town/HomeSceneLayout.h"
 #include "town/HomeSceneManager.h"
 #include "town/TownPlayer.h"
 
 namespace rw {
 
 namespace {
+using L = HomeSceneLayout;
+
 GameMasterManager& Gm() {
     return *GameMasterManager::Instance();
 }
@@ -35,91 +38,91 @@ std::string PickLanguage(const std::string& jpn, const std::string& eng) {
 } // namespace
 
 void HomeSceneManager::OnLeftDownDashButton() {
-    if (isOpening || isSceneFade || isShowWindow || isPlayerRight || !townPlayer) return;
-    if (!isPlayerLeft && townPlayer->transform().localScale.x > 0)
-        townPlayer->transform().localScale.x *= -1.f;
+    if (isOpening || isSceneFade || isShowWindow || isPlayerRight || !street.townPlayer) return;
+    if (!isPlayerLeft && street.townPlayer->transform().localScale.x > 0)
+        street.townPlayer->transform().localScale.x *= -1.f;
     isPlayerLeft = true;
-    townPlayer->hMoveValue = -1;
-    townPlayer->StartDashAnim();
+    street.townPlayer->hMoveValue = -1;
+    street.townPlayer->StartDashAnim();
 }
 
 void HomeSceneManager::OnRightDownDashButton() {
-    if (isOpening || isSceneFade || isShowWindow || isPlayerLeft || !townPlayer) return;
-    if (!isPlayerRight && townPlayer->transform().localScale.x < 0)
-        townPlayer->transform().localScale.x *= -1.f;
+    if (isOpening || isSceneFade || isShowWindow || isPlayerLeft || !street.townPlayer) return;
+    if (!isPlayerRight && street.townPlayer->transform().localScale.x < 0)
+        street.townPlayer->transform().localScale.x *= -1.f;
     isPlayerRight = true;
-    townPlayer->hMoveValue = 1;
-    townPlayer->StartDashAnim();
+    street.townPlayer->hMoveValue = 1;
+    street.townPlayer->StartDashAnim();
 }
 
 void HomeSceneManager::OnLeftUpDashButton() {
-    if (!isPlayerLeft || !townPlayer) return;
+    if (!isPlayerLeft || !street.townPlayer) return;
     isPlayerLeft = false;
-    townPlayer->hMoveValue = 0;
-    townPlayer->StopDashAnim();
+    street.townPlayer->hMoveValue = 0;
+    street.townPlayer->StopDashAnim();
 }
 
 void HomeSceneManager::OnRightUpDashButton() {
-    if (!isPlayerRight || !townPlayer) return;
+    if (!isPlayerRight || !street.townPlayer) return;
     isPlayerRight = false;
-    townPlayer->hMoveValue = 0;
-    townPlayer->StopDashAnim();
+    street.townPlayer->hMoveValue = 0;
+    street.townPlayer->StopDashAnim();
 }
 
 void HomeSceneManager::EnterPeople(int peopleNo, float peopleX, float peopleY) {
     peopleCount += 1;
-    if (targetCursor) {
-        targetCursor->transform.SetPosition({peopleX, peopleY + 1.8f});
-        targetCursor->SetActive(true);
+    if (street.targetCursor) {
+        street.targetCursor->transform.SetPosition({peopleX, peopleY + L::kCursorAboveFeet});
+        street.targetCursor->SetActive(true);
     }
     peopleTalkNo = peopleNo;
-    if (talkButton) talkButton->gameObject()->SetActive(true);
+    if (talk.talkButton) talk.talkButton->gameObject()->SetActive(true);
 }
 
 void HomeSceneManager::ExitPeople() {
     peopleCount -= 1;
     if (peopleCount <= 0) {
-        if (targetCursor) targetCursor->SetActive(false);
-        if (talkButton) talkButton->gameObject()->SetActive(false);
+        if (street.targetCursor) street.targetCursor->SetActive(false);
+        if (talk.talkButton) talk.talkButton->gameObject()->SetActive(false);
     }
 }
 
 void HomeSceneManager::PrintLine(const std::string& line) {
     TalkStart();
-    if (talkPrinter) talkPrinter->Play(line);
+    if (talk.talkPrinter) talk.talkPrinter->Play(line);
 }
 
 void HomeSceneManager::StopTalkBounce() {
-    if (!talkButton) return;
+    if (!talk.talkButton) return;
     if (talkBounce_) talkBounce_->Kill();
     talkBounce_.reset();
-    talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition = talkButtonRectInit;
+    talk.talkButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition = talkButtonRectInit;
 }
 
 bool HomeSceneManager::TalkOpen() const {
-    return talkWindow && talkWindow->activeSelf();
+    return talk.talkWindow && talk.talkWindow->activeSelf();
 }
 
 void HomeSceneManager::OnTalkButton() {
-    if (isSceneFade || isTalkAfter || (townPlayer && townPlayer->isDash)) return;
+    if (isSceneFade || isTalkAfter || (street.townPlayer && street.townPlayer->isDash)) return;
     // Another window holds the lock: a talk may neither open over it nor end it (ending would
     // free the lock under that window and run the last talk's shop on top of it).
     if (isShowWindow && !TalkOpen()) return;
     if (!isShowWindow) {
         isShowWindow = true;
-        if (limitPanel) limitPanel->SetActive(true);
-        if (talkButton) {
-            auto* rt = talkButton->gameObject()->GetComponent<ui::RectTransform>();
-            talkBounce_ =
-                tween::AnchorJump(rt, talkButtonRectInit, 10.f, 1, 0.3f)->SetLoops(-1, LoopType::Yoyo);
+        if (talk.limitPanel) talk.limitPanel->SetActive(true);
+        if (talk.talkButton) {
+            auto* rt = talk.talkButton->gameObject()->GetComponent<ui::RectTransform>();
+            talkBounce_ = tween::AnchorJump(rt, talkButtonRectInit, L::kTalkButtonJump, 1, L::kButtonJumpTime)
+                              ->SetLoops(-1, LoopType::Yoyo);
         }
-        if (talkWindow) talkWindow->SetActive(true);
-        if (talkLabel) talkLabel->SetText("");
+        if (talk.talkWindow) talk.talkWindow->SetActive(true);
+        if (talk.talkLabel) talk.talkLabel->SetText("");
         talkList.clear();
         LoadTalkText();
         Gm().RequestSE(SeNo::Tap2);
     } else if (isTalkNow) {
-        if (talkPrinter) talkPrinter->FinishNow();
+        if (talk.talkPrinter) talk.talkPrinter->FinishNow();
         isTalkNow = false;
     } else if (!talkList.empty()) {
         std::string line = talkList.front();
@@ -134,14 +137,14 @@ void HomeSceneManager::OnTalkButton() {
 void HomeSceneManager::HideTalk() {
     isShowWindow = false;
     StopTalkBounce();
-    if (talkWindow) talkWindow->SetActive(false);
-    if (limitPanel) limitPanel->SetActive(false);
+    if (talk.talkWindow) talk.talkWindow->SetActive(false);
+    if (talk.limitPanel) talk.limitPanel->SetActive(false);
 }
 
 // Back out of a talk: the window closes without what the talk would open after it.
 void HomeSceneManager::CloseTalk() {
     if (!TalkOpen() || isOpening) return;
-    if (talkPrinter) talkPrinter->FinishNow();
+    if (talk.talkPrinter) talk.talkPrinter->FinishNow();
     isTalkNow = false;
     talkList.clear();
     HideTalk();
@@ -163,12 +166,12 @@ void HomeSceneManager::LoadTalkText() {
 
 void HomeSceneManager::TalkStart() {
     isTalkNow = true;
-    if (talkNextIcon) talkNextIcon->SetActive(false);
+    if (talk.talkNextIcon) talk.talkNextIcon->SetActive(false);
 }
 
 void HomeSceneManager::TalkEnd() {
     isTalkNow = false;
-    if (talkNextIcon) talkNextIcon->SetActive(true);
+    if (talk.talkNextIcon) talk.talkNextIcon->SetActive(true);
     if (isOpening) Invoke("OpeningNextTalk", 1.5f);
 }
 
@@ -200,18 +203,20 @@ void HomeSceneManager::CheckTalkAfterEvent(int talkNo) {
 
 void HomeSceneManager::StartOpeningEvent() {
     // The hero turns to the townsperson who comes to wake him.
-    if (townPlayer && townPlayer->transform().localScale.x > 0) townPlayer->transform().localScale.x *= -1.f;
-    if (openingPanel) openingPanel->SetActive(true);
-    if (openingPeople) openingPeople->SetActive(true);
+    if (street.townPlayer && street.townPlayer->transform().localScale.x > 0)
+        street.townPlayer->transform().localScale.x *= -1.f;
+    if (talk.openingPanel) talk.openingPanel->SetActive(true);
+    if (talk.openingPeople) talk.openingPeople->SetActive(true);
     Invoke("StartOpPeople", 0.1f);
 }
 
 void HomeSceneManager::StartOpPeople() {
-    if (!openingPeople) return;
-    if (auto* anim = openingPeople->GetComponent<Animator>()) anim->Play("Walk");
+    if (!talk.openingPeople) return;
+    if (auto* anim = talk.openingPeople->GetComponent<Animator>()) anim->Play("Walk");
     auto weak = weakAs(this);
     Sequence::Create(gameObject())
-        ->Append(tween::MoveX(openingPeople, 1.5f, 1.8f)->SetEase(Ease::Linear))
+        ->Append(
+            tween::MoveX(talk.openingPeople, L::kOpeningMeetX, L::kOpeningWalkTime)->SetEase(Ease::Linear))
         ->AppendCallback([weak] {
             if (auto* self = weak.get()) self->OpeningPhase1();
         })
@@ -222,14 +227,14 @@ void HomeSceneManager::StartOpPeople() {
 }
 
 void HomeSceneManager::OpeningPhase1() {
-    if (openingCursor) openingCursor->SetActive(true);
-    if (openingPeople)
-        if (auto* anim = openingPeople->GetComponent<Animator>()) anim->Play("Wait");
+    if (talk.openingCursor) talk.openingCursor->SetActive(true);
+    if (talk.openingPeople)
+        if (auto* anim = talk.openingPeople->GetComponent<Animator>()) anim->Play("Wait");
 }
 
 void HomeSceneManager::OpeningPhase2() {
-    if (talkWindow) talkWindow->SetActive(true);
-    if (talkLabel) talkLabel->SetText("");
+    if (talk.talkWindow) talk.talkWindow->SetActive(true);
+    if (talk.talkLabel) talk.talkLabel->SetText("");
     opTalkList.clear();
     opTalkList = SplitLines(MasterData::EventTalk(0, Gm().GetLocalizeCode()));
     std::string line = opTalkList.front();
@@ -249,9 +254,10 @@ void HomeSceneManager::OpeningNextTalk() {
     std::string line = opTalkList.front();
     opTalkList.pop_front();
     PrintLine(line);
-    if (opTalkList.empty() && mapMoveButton) {
-        auto* rt = mapMoveButton->gameObject()->GetComponent<ui::RectTransform>();
-        tween::AnchorJump(rt, rt->anchoredPosition, 15.f, 1, 0.3f)->SetLoops(10, LoopType::Yoyo);
+    if (opTalkList.empty() && banners.mapMoveButton) {
+        auto* rt = banners.mapMoveButton->gameObject()->GetComponent<ui::RectTransform>();
+        tween::AnchorJump(rt, rt->anchoredPosition, L::kMapButtonJump, 1, L::kButtonJumpTime)
+            ->SetLoops(10, LoopType::Yoyo);
     }
 }
 

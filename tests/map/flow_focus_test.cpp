@@ -74,7 +74,7 @@ TEST_F(FocusFlowTest, TownMenuTrapsTheFocusAndItsConfirmationStartsOnNo) {
           {"Up", "ItemInfoModalYesButton"},
           {"Right", "ItemInfoModalNoButton"}});
     ASSERT_TRUE(h->Key("Return"));
-    EXPECT_FALSE(town->itemInfoModal->isShowModalWindow);
+    EXPECT_FALSE(town->menu.itemInfoModal->isShowModalWindow);
     EXPECT_EQ(town->coinValue, coins);
     EXPECT_TRUE(Below(Focus(), "MenuWindow"));
 
@@ -136,11 +136,11 @@ TEST_F(FocusFlowTest, EscapeClosesATalkWithoutItsShop) {
     EXPECT_FALSE(Active("ShopWindow"));
     EXPECT_FALSE(town->isShowWindow);
     // Walking works again at once.
-    const float x = town->townPlayer->transform().position().x;
+    const float x = town->street.townPlayer->transform().position().x;
     h->KeyDown("Right");
     h->Wait(0.5f);
     h->KeyUp("Right");
-    EXPECT_GT(town->townPlayer->transform().position().x, x);
+    EXPECT_GT(town->street.townPlayer->transform().position().x, x);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_P(TownWalkFlowTest, EveryTownspersonTalksAndOpensHisWindow) {
             people.push_back({o->transform.position().x, p->talkNo});
     ASSERT_EQ(people.size(), 7u);
     // Rightwards from the start first, then back leftwards to the far end.
-    const float start = town->townPlayer->transform().position().x;
+    const float start = town->street.townPlayer->transform().position().x;
     std::sort(people.begin(), people.end(), [&](const Person& a, const Person& b) {
         const bool ar = a.x > start, br = b.x > start;
         if (ar != br) return ar;
@@ -52,7 +52,7 @@ TEST_P(TownWalkFlowTest, EveryTownspersonTalksAndOpensHisWindow) {
         const TalkRow* row = MasterData::Talk(p.talkNo);
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(row->AfterEventNo >= 0 && row->AfterEventNo <= 5);
-        const float x = town->townPlayer->transform().position().x;
+        const float x = town->street.townPlayer->transform().position().x;
         TalkTo(p.talkNo, p.x < x ? "Left" : "Right", windows[row->AfterEventNo]);
         if (HasFatalFailure()) return;
         if (row->AfterEventNo != 0) {

@@ -54,7 +54,7 @@ TEST_F(BattleTest, TheHeroStopsHopsBackAndEngagesTheEnemyItTouched) {
     EXPECT_TRUE(e->isBattle);
     EXPECT_TRUE(hero()->isWait);
     EXPECT_LT(hero()->transform().position().x, e->transform().position().x - 0.5f);
-    EXPECT_FALSE(Visible(stage()->mapBackButton));
+    EXPECT_FALSE(Visible(stage()->hud.mapBackButton));
 }
 
 TEST_F(BattleTest, AKillingSlashDefeatsTheEnemyAtTheEndOfTheSlash) {
@@ -106,7 +106,8 @@ TEST_F(BattleTest, AWholeFightWithTheTableNumbersPaysOutAndTheHeroRunsOn) {
     ASSERT_TRUE(RunUntil([&] { return !e->isBattle || hero()->isDead; }, 30.f));
     harness->Up("NormalSlashButton");
     ASSERT_FALSE(hero()->isDead);
-    ASSERT_TRUE(RunUntil([&] { return hero()->hMoveValue > 0.f || Visible(stage()->lvUpPanel); }, 5.f));
+    ASSERT_TRUE(
+        RunUntil([&] { return hero()->hMoveValue > 0.f || Visible(stage()->rewards.lvUp->lvUpPanel); }, 5.f));
     EXPECT_FALSE(e->gameObject()->activeSelf());
     CollectionData book = SaveData::GetClass("MYCOLLECTION", CollectionData{});
     EXPECT_EQ(book.monsterList, std::vector<int>{id});
@@ -170,19 +171,19 @@ TEST_F(BattleTest, AttackListCyclesNamedSkillAndPlainAttacks) {
     EXPECT_EQ(e->attackNowNo, 3);
     EXPECT_TRUE(stage()->isEnemySubSkillNow);
     EXPECT_FALSE(stage()->isEnemySkillNow);
-    EXPECT_TRUE(Visible(stage()->enemySkillNameObject));
-    EXPECT_EQ(Text(stage()->enemySkillName), gm()->GetLocalizeName("EnemySkill003"));
+    EXPECT_TRUE(Visible(stage()->skills.enemySkillNameObject));
+    EXPECT_EQ(Text(stage()->skills.enemySkillName), gm()->GetLocalizeName("EnemySkill003"));
     ASSERT_TRUE(WaitAttackEnd(e));
     EXPECT_FALSE(stage()->isEnemySubSkillNow);
     ASSERT_TRUE(WaitAttackStart(e));
     EXPECT_EQ(e->attackNowNo, 30);
     EXPECT_TRUE(stage()->isEnemySkillNow);
-    EXPECT_TRUE(Visible(stage()->skillCutin));
-    EXPECT_TRUE(stage()->atkSkillCoolTime[0]->isStop); // the enemy's skill freezes the gauges
+    EXPECT_TRUE(Visible(stage()->skills.skillCutin));
+    EXPECT_TRUE(stage()->skills.atkSkillCoolTime[0]->isStop); // the enemy's skill freezes the gauges
     ASSERT_TRUE(WaitAttackEnd(e));
     EXPECT_FALSE(stage()->isEnemySkillNow);
-    EXPECT_FALSE(Visible(stage()->skillCutin));
-    EXPECT_FALSE(stage()->atkSkillCoolTime[0]->isStop);
+    EXPECT_FALSE(Visible(stage()->skills.skillCutin));
+    EXPECT_FALSE(stage()->skills.atkSkillCoolTime[0]->isStop);
     ASSERT_TRUE(WaitAttackStart(e));
     EXPECT_EQ(e->attackNowNo, 0);
     EXPECT_FALSE(stage()->isEnemySkillNow || stage()->isEnemySubSkillNow);
@@ -207,11 +208,11 @@ TEST_F(BattleTest, AnEnemyDefeatedInItsOwnSkillReleasesTheSkillLock) {
     ASSERT_TRUE(RunUntil([&] { return !e->isBattle; }, 3.f));
     EXPECT_FALSE(stage()->isEnemySkillNow);
     EXPECT_FALSE(stage()->isEnemySubSkillNow);
-    EXPECT_FALSE(Visible(stage()->skillCutin));
-    EXPECT_FALSE(Visible(stage()->enemySkillNameObject));
-    for (auto* g : stage()->atkSkillCoolTime)
+    EXPECT_FALSE(Visible(stage()->skills.skillCutin));
+    EXPECT_FALSE(Visible(stage()->skills.enemySkillNameObject));
+    for (auto* g : stage()->skills.atkSkillCoolTime)
         EXPECT_FALSE(g->isStop);
-    for (auto* g : stage()->defSkillCoolTime)
+    for (auto* g : stage()->skills.defSkillCoolTime)
         EXPECT_FALSE(g->isStop);
 }
 
@@ -236,7 +237,7 @@ TEST_F(BattleTest, AHeroKilledMidSlashFallsWhenTheSlashEnds) {
     EXPECT_FALSE(hero()->isAttack);
     EXPECT_EQ(hero()->playerAnimator->currentState(), "BattleDown");
     harness->Wait(1.6f);
-    EXPECT_TRUE(Visible(stage()->gameOverPanel));
+    EXPECT_TRUE(Visible(stage()->endScreens.gameOver->gameOverPanel));
     EXPECT_TRUE(harness->FindButton("GameOverTownReturn") != nullptr);
 }
 
@@ -301,7 +302,7 @@ TEST_F(BattleTest, RecoveryItemsAreRefusedAtFullHpAndWhileASkillPlays) {
     ASSERT_TRUE(harness->Click("UseRecoveryItem1"));
     EXPECT_EQ(stage()->playerHp, 120);
     EXPECT_EQ(SaveData::GetInt("RECOVERYITEM1", 0), 1);
-    EXPECT_EQ(Text(stage()->itemUseNumText1), "1");
+    EXPECT_EQ(Text(stage()->hud.itemUseNumText1), "1");
     stage()->playerSp = 0;
     hero()->isSkillNow = true;
     harness->Key("E");

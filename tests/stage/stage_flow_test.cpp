@@ -50,15 +50,15 @@ TEST_F(FlowTest, ThreeAreasLoadFirstThenADrawnAreaThenTheEnd) {
     EnterStage(1);
     EXPECT_EQ(MapName(), "Stage1_1");
     EXPECT_EQ(gm()->waveMax, 3);
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "1 / 3");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "1 / 3");
     RemoveEnemies();
     ASSERT_TRUE(
         RunUntil([&] { return gm()->waveCount == 1 && MapName() != "Stage1_1" && MapName() != ""; }, 40.f));
     EXPECT_TRUE(MapName() == "Stage1_2" || MapName() == "Stage1_3") << MapName();
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "2 / 3");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "2 / 3");
     RemoveEnemies();
     ASSERT_TRUE(RunUntil([&] { return gm()->waveCount == 2 && MapName() == "Stage1_End"; }, 40.f));
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "3 / 3");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "3 / 3");
 }
 
 TEST_F(FlowTest, AnExitThatDrawsAreaOneLoadsTheFirstAreaAgain) {
@@ -71,13 +71,14 @@ TEST_F(FlowTest, AnExitThatDrawsAreaOneLoadsTheFirstAreaAgain) {
         return StageMapBuilder::BuildFromJson(s, "Stage90_1", map, parent);
     });
     EnterStage(90);
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "1 / 3");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "1 / 3");
     ASSERT_TRUE(RunUntil([&] { return gm()->waveCount == 1; }, 20.f));
-    ASSERT_TRUE(RunUntil([&] { return stage() && !stage()->isFade && Visible(stage()->stageLogo); }, 10.f));
+    ASSERT_TRUE(
+        RunUntil([&] { return stage() && !stage()->isFade && Visible(stage()->hud.stageLogo); }, 10.f));
     EXPECT_EQ(gm()->stageSubNo, 1);
     EXPECT_EQ(gm()->waveMax, 3);
     EXPECT_EQ(MapName(), "Stage90_1");
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "2 / 3");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "2 / 3");
 }
 
 TEST_F(FlowTest, QuestCountsAreasFromItsRecordAndEndsAtItsBoss) {
@@ -86,7 +87,7 @@ TEST_F(FlowTest, QuestCountsAreasFromItsRecordAndEndsAtItsBoss) {
     ASSERT_TRUE(harness->LoadScene("StageScene"));
     EXPECT_EQ(MapName(), "Quest1_1");
     EXPECT_EQ(stage()->stageWaveMax, 5);
-    EXPECT_EQ(Text(stage()->statusInfoWaveValueText), "1 / 5");
+    EXPECT_EQ(Text(stage()->hud.statusInfoWaveValueText), "1 / 5");
     gm()->stageSubNo = 2;
     gm()->waveCount = 3;
     EXPECT_EQ(StageSceneManager::AreaMapPath(), "StageMap/Quest1_2");
@@ -99,7 +100,7 @@ TEST_F(FlowTest, FirstAreaStartsFullAndLaterAreasKeepTheCarriedValues) {
     harness->Frames(1);
     EXPECT_EQ(stage()->playerHp, stage()->playerMaxHp);
     EXPECT_EQ(stage()->playerSp, stage()->playerMaxSp);
-    EXPECT_EQ(Text(stage()->statusInfoHpText),
+    EXPECT_EQ(Text(stage()->hud.statusInfoHpText),
               std::to_string(stage()->playerMaxHp) + "/" + std::to_string(stage()->playerMaxHp));
     gm()->lastHp = 35;
     gm()->lastSp = 4;
@@ -107,7 +108,7 @@ TEST_F(FlowTest, FirstAreaStartsFullAndLaterAreasKeepTheCarriedValues) {
     harness->Frames(1);
     EXPECT_EQ(stage()->playerHp, 35);
     EXPECT_EQ(stage()->playerSp, 4);
-    EXPECT_EQ(Text(stage()->statusInfoHpText), "35/" + std::to_string(stage()->playerMaxHp));
+    EXPECT_EQ(Text(stage()->hud.statusInfoHpText), "35/" + std::to_string(stage()->playerMaxHp));
 }
 
 TEST_F(FlowTest, AreaMusicFollowsTheStageAndQuestTables) {
@@ -141,12 +142,12 @@ TEST_F(FlowTest, BossTriggerHaltsTheHeroForTheWarningThenHeRunsToTheBoss) {
     ASSERT_TRUE(RunUntil([&] { return trigger->isEnter; }, 30.f));
     EXPECT_EQ(bgm, std::vector<int>{trigger->bossBGMNo});
     EXPECT_EQ(hero()->hMoveValue, 0.f);
-    EXPECT_TRUE(stage()->bossRogoRect->gameObject()->activeSelf());
+    EXPECT_TRUE(stage()->hud.bossRogoRect->gameObject()->activeSelf());
     harness->Wait(1.6f);
-    EXPECT_FALSE(stage()->bossRogoRect->gameObject()->activeSelf());
+    EXPECT_FALSE(stage()->hud.bossRogoRect->gameObject()->activeSelf());
     EXPECT_EQ(hero()->hMoveValue, 1.f);
     ASSERT_TRUE(RunUntil([&] { return hero()->isWait; }, 10.f));
-    EXPECT_TRUE(Visible(stage()->bossHpBar->gameObject()));
+    EXPECT_TRUE(Visible(stage()->hud.bossHpBar->gameObject()));
 }
 
 TEST_F(FlowTest, AStrongHeroPlaysStageOneThroughToTheClearScreenAndTheMap) {
@@ -156,13 +157,13 @@ TEST_F(FlowTest, AStrongHeroPlaysStageOneThroughToTheClearScreenAndTheMap) {
     EnterStage(1);
     bool cleared = RunUntil(
         [&] {
-            if (stage() && Visible(stage()->lvUpPanel)) harness->Click("LvUpDoneButton");
+            if (stage() && Visible(stage()->rewards.lvUp->lvUpPanel)) harness->Click("LvUpDoneButton");
             // A press counts only in battle; once armed, holding slashes on into the next battles.
             if (hero() && hero()->isBattle && !hero()->isAttackRepeat) {
                 harness->Up("NormalSlashButton");
                 harness->Down("NormalSlashButton");
             }
-            return stage() && Visible(stage()->gameClearPanel);
+            return stage() && Visible(stage()->endScreens.gameClear->gameClearPanel);
         },
         300.f);
     ASSERT_TRUE(cleared) << "area " << gm()->waveCount << " map " << MapName() << " hero x "

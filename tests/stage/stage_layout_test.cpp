@@ -124,7 +124,7 @@ TEST_F(BoxTest, AFullInventorySpendsTheBoxWithTheMessage) {
     ItemBox* box = Box(3, 57);
     box->OnTriggerEnter2D(hero()->gameObject());
     EXPECT_TRUE(box->isEnter);
-    EXPECT_EQ(Text(stage()->dropItemText), gm()->GetLocalizeText("Word017"));
+    EXPECT_EQ(Text(stage()->rewards.dropItem->text), gm()->GetLocalizeText("Word017"));
     EXPECT_EQ(SaveData::GetList("MYINVENTORY", std::vector<ItemData>{}).size(), 32u);
 }
 

@@ -2,6 +2,8 @@
 #include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "platform/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "stage/skill/SkillCoolTime.h"
 #include "stage_test_support.h"
 
@@ -26,12 +28,12 @@ TEST_F(RewardsTest, ExactlyEnoughExperienceRaisesOneLevelAndOpensTheWindow) {
     EXPECT_EQ(stage()->playerExp, 0);
     EXPECT_EQ(SaveData::GetInt("PLAYERLV", 1), 2);
     EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 5);
-    EXPECT_EQ(Text(stage()->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n1 -> 2");
-    EXPECT_EQ(Text(stage()->lvUpPointValueText), "5");
-    EXPECT_FALSE(Visible(stage()->lvUpPanel));
+    EXPECT_EQ(Text(stage()->rewards.lvUp->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n1 -> 2");
+    EXPECT_EQ(Text(stage()->rewards.lvUp->lvUpPointValueText), "5");
+    EXPECT_FALSE(Visible(stage()->rewards.lvUp->lvUpPanel));
     harness->Wait(1.1f);
-    EXPECT_TRUE(Visible(stage()->lvUpPanel));
-    EXPECT_TRUE(stage()->atkSkillCoolTime[0]->isStop);
+    EXPECT_TRUE(Visible(stage()->rewards.lvUp->lvUpPanel));
+    EXPECT_TRUE(stage()->skills.atkSkillCoolTime[0]->isStop);
 }
 
 TEST_F(RewardsTest, TwoLevelsAtOnceGrantTenPointsAndShowTheNewLevelMinusOne) {
@@ -43,7 +45,7 @@ TEST_F(RewardsTest, TwoLevelsAtOnceGrantTenPointsAndShowTheNewLevelMinusOne) {
     EXPECT_EQ(stage()->playerLv, 3);
     EXPECT_EQ(stage()->playerExp, 3);
     EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 12); // unspent points carry over
-    EXPECT_EQ(Text(stage()->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n2 -> 3");
+    EXPECT_EQ(Text(stage()->rewards.lvUp->lvupInfoText), gm()->GetLocalizeText("Word022") + "\n2 -> 3");
 }
 
 TEST_F(RewardsTest, AllocationInTheWindowIsSavedByDone) {
@@ -55,15 +57,15 @@ TEST_F(RewardsTest, AllocationInTheWindowIsSavedByDone) {
     ASSERT_TRUE(harness->Click("LvUpIncrease1"));
     ASSERT_TRUE(harness->Click("LvUpIncrease4"));
     ASSERT_TRUE(harness->Click("LvUpDecrease2")); // nothing on VIT: no change
-    EXPECT_EQ(Text(stage()->lvUpPointSetText[0]), "2");
-    EXPECT_EQ(Text(stage()->lvUpPointValueText), "2");
+    EXPECT_EQ(Text(stage()->rewards.lvUp->lvUpPointSetText[0]), "2");
+    EXPECT_EQ(Text(stage()->rewards.lvUp->lvUpPointValueText), "2");
     se.clear();
     ASSERT_TRUE(harness->Click("LvUpDoneButton"));
     EXPECT_EQ(se, std::vector<int>{2});
     EXPECT_EQ(SaveData::GetInt("STATUSSTR", 5), 7);
     EXPECT_EQ(SaveData::GetInt("STATUSINT", 5), 6);
     EXPECT_EQ(SaveData::GetInt("STATUSPOINT", 0), 2);
-    EXPECT_FALSE(Visible(stage()->lvUpPanel));
+    EXPECT_FALSE(Visible(stage()->rewards.lvUp->lvUpPanel));
     EXPECT_EQ(hero()->hMoveValue, 1.f); // runs on
 }
 
@@ -72,12 +74,12 @@ TEST_F(RewardsTest, AStageEndingWinWithALevelUpClearsAfterDone) {
     Enter(4);
     stage()->BattleEndPhase(MasterData::NextExp(1), true);
     harness->Wait(1.1f);
-    ASSERT_TRUE(Visible(stage()->lvUpPanel));
+    ASSERT_TRUE(Visible(stage()->rewards.lvUp->lvUpPanel));
     EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 1); // not yet cleared
     ASSERT_TRUE(harness->Click("LvUpDoneButton"));
     EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), 5);
     harness->Wait(1.1f);
-    EXPECT_TRUE(Visible(stage()->gameClearPanel));
+    EXPECT_TRUE(Visible(stage()->endScreens.gameClear->gameClearPanel));
 }
 
 TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
@@ -86,7 +88,26 @@ TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
     stage()->ShowDropCoinWindow(100);
     EXPECT_EQ(SaveData::GetInt("MYCOIN", 0), 50000);
     EXPECT_EQ(gm()->waveTotalCoin, 100);
-    EXPECT_EQ(Text(stage()->dropCoinText), "50000");
+    EXPECT_EQ(Text(stage()->rewards.dropCoin->text), "50000");
+}
+
+// A drop while the last notice still slides out starts it again from its place at full
+// opacity; a notice leaves the screen by itself.
+TEST_F(RewardsTest, ADropNoticeRestartsFromItsPlaceAndLeavesByItself) {
+    Enter(1);
+    DropWindow* notice = stage()->rewards.dropItem;
+    const Vec2 start = notice->rect->anchoredPosition;
+    stage()->ShowDropItemWindow(1);
+    harness->Wait(1.8f); // past its 1.5 s wait: sliding and fading
+    ASSERT_TRUE(Visible(notice->gameObject()));
+    EXPECT_GT(notice->rect->anchoredPosition.x, start.x);
+    EXPECT_LT(notice->group->alpha, 1.f);
+    stage()->ShowDropItemWindow(1);
+    EXPECT_EQ(notice->rect->anchoredPosition.x, start.x);
+    EXPECT_EQ(notice->rect->anchoredPosition.y, start.y);
+    EXPECT_EQ(notice->group->alpha, 1.f);
+    harness->Wait(2.5f);
+    EXPECT_FALSE(Visible(notice->gameObject()));
 }
 
 TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
@@ -97,7 +118,7 @@ TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
     SaveData::SetList("MYINVENTORY", full);
     Enter(1);
     stage()->ShowDropItemWindow(1);
-    EXPECT_EQ(Text(stage()->dropItemText), gm()->GetLocalizeText("Word017"));
+    EXPECT_EQ(Text(stage()->rewards.dropItem->text), gm()->GetLocalizeText("Word017"));
     EXPECT_EQ(SaveData::GetList("MYINVENTORY", std::vector<ItemData>{}).size(), 32u);
     stage()->CheckCollection(3, 1);
     CollectionData book = SaveData::GetClass("MYCOLLECTION", CollectionData{});
@@ -144,13 +165,14 @@ TEST_F(RewardsTest, ClearsOpenWhatTheirStageOpensOnce) {
         EXPECT_EQ(stage()->popUpMessage, want);
         EXPECT_EQ(SaveData::GetInt("STAGEMAXNO", 1), c.stageNo + 1);
         harness->Wait(1.1f);
-        EXPECT_EQ(Visible(stage()->stageTalkWindow), c.talk);
+        EXPECT_EQ(Visible(stage()->talk.window->stageTalkWindow), c.talk);
         if (c.talk) {
-            ASSERT_TRUE(RunUntil([&] { return Visible(stage()->gameClearPanel); }, 120.f));
+            ASSERT_TRUE(
+                RunUntil([&] { return Visible(stage()->endScreens.gameClear->gameClearPanel); }, 120.f));
         }
-        EXPECT_TRUE(Visible(stage()->gameClearPanel));
+        EXPECT_TRUE(Visible(stage()->endScreens.gameClear->gameClearPanel));
         harness->Wait(2.5f);
-        EXPECT_EQ(Visible(stage()->popUpWindow), !c.popUpKeys.empty());
+        EXPECT_EQ(Visible(stage()->endScreens.gameClear->popUpWindow), !c.popUpKeys.empty());
         EXPECT_TRUE(harness->FindButton("GameClearOkButton") != nullptr);
     }
 }
@@ -216,7 +238,7 @@ TEST_F(RewardsTest, TheQuitWindowPausesEverythingUntilNo) {
     EXPECT_EQ(hero()->transform().position().x, x);
     ASSERT_TRUE(harness->Click("StageModalNoButton"));
     EXPECT_EQ(Time::timeScale, 1.f);
-    EXPECT_FALSE(Visible(stage()->quitPanel));
+    EXPECT_FALSE(Visible(stage()->endScreens.quit->quitPanel));
     ASSERT_TRUE(harness->Click("MapBackButton"));
     ASSERT_TRUE(harness->Click("StageModalYesButton"));
     EXPECT_EQ(Time::timeScale, 1.f);

@@ -117,6 +117,35 @@ TEST_P(ShotsTest, ResultScreens) {
     EXPECT_TRUE(harness->Shot(Out("gameover")));
 }
 
+// The drop notices, the quit window of a cleared stage, the last stage's talk and its clear
+// screen announcing what opened.
+TEST_P(ShotsTest, NoticesTalkAndQuit) {
+    SaveData::SetInt("STAGEMAXNO", 5);
+    EnterStage(4);
+    harness->Wait(0.5f);
+    stage()->ShowDropCoinWindow(120);
+    stage()->ShowDropItemWindow(1);
+    harness->Wait(0.6f);
+    EXPECT_TRUE(harness->Shot(Out("drops")));
+    harness->Click("MapBackButton");
+    harness->Frames(2);
+    EXPECT_TRUE(harness->Shot(Out("quit")));
+    harness->Click("StageModalNoButton");
+    SaveData::SetInt("STAGEMAXNO", 20);
+    EnterStage(20);
+    harness->Wait(3.f); // the run has started: stop it, so the talk plays in this area
+    hero()->StopMove();
+    hero()->StopDashAnim();
+    RemoveEnemies();
+    stage()->isGameClear = true;
+    stage()->BeforeGameClear();
+    harness->Wait(2.5f);
+    EXPECT_TRUE(harness->Shot(Out("talk")));
+    RunUntil([&] { return Visible(stage()->endScreens.gameClear->gameClearPanel); }, 120.f);
+    harness->Wait(3.f);
+    EXPECT_TRUE(harness->Shot(Out("clear_popup")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShotsTest, ::testing::Values("en", "ja"));
 
 } // namespace

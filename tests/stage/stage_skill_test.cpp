@@ -42,7 +42,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return hero()->isBattle; }, 30.f));
         return first;
     }
-    SkillCoolTime* Gauge(int i) { return stage()->atkSkillCoolTime[i]; }
+    SkillCoolTime* Gauge(int i) { return stage()->skills.atkSkillCoolTime[i]; }
     int cost = 0;
     float coolTime = 0.f;
 };
@@ -53,10 +53,11 @@ TEST_F(SkillTest, ButtonsShowTheSkillsOfTheEquippedWeapon) {
     EXPECT_EQ(stage()->atkSkillNo[0], 1);
     EXPECT_EQ(stage()->atkSkillNo[1], 0);
     EXPECT_EQ(stage()->defSkillNo[0], 0);
-    EXPECT_EQ(stage()->atkSkillImage[0]->sprite.texture, Resources::GetSprite("SkillIcons/skill001").texture);
-    EXPECT_EQ(stage()->atkSkillImage[1]->sprite.texture,
+    EXPECT_EQ(stage()->skills.atkSkillImage[0]->sprite.texture,
+              Resources::GetSprite("SkillIcons/skill001").texture);
+    EXPECT_EQ(stage()->skills.atkSkillImage[1]->sprite.texture,
               Resources::GetSprite("SkillIcons/atkskillnone").texture);
-    EXPECT_EQ(stage()->defSkillImage[1]->sprite.texture,
+    EXPECT_EQ(stage()->skills.defSkillImage[1]->sprite.texture,
               Resources::GetSprite("SkillIcons/defskillnone").texture);
     EXPECT_FLOAT_EQ(Gauge(0)->coolTime, coolTime);
     EXPECT_FLOAT_EQ(Gauge(1)->coolTime, 0.f);
@@ -91,10 +92,10 @@ TEST_F(SkillTest, EveryRefusalLeavesSpGaugeAndHeroUntouched) {
     EXPECT_EQ(stage()->playerSp, 100 - cost);
     EXPECT_TRUE(hero()->isSkillNow);
     EXPECT_TRUE(Gauge(0)->isCoolTime);
-    for (auto* g : stage()->atkSkillCoolTime)
+    for (auto* g : stage()->skills.atkSkillCoolTime)
         EXPECT_TRUE(g->isStop); // all freeze while it plays
-    EXPECT_TRUE(Visible(stage()->playerSkillNameObject));
-    EXPECT_EQ(Text(stage()->playerSkillName), gm()->GetLocalizeName("Skill001"));
+    EXPECT_TRUE(Visible(stage()->skills.playerSkillNameObject));
+    EXPECT_EQ(Text(stage()->skills.playerSkillName), gm()->GetLocalizeName("Skill001"));
 }
 
 TEST_F(SkillTest, CoolDownCountsFromTheEndOfTheSkillAnimation) {
@@ -107,10 +108,10 @@ TEST_F(SkillTest, CoolDownCountsFromTheEndOfTheSkillAnimation) {
     ASSERT_TRUE(RunUntil([&] { return !hero()->isSkillNow; }, 5.f));
     const double animEnd = Time::time;
     EXPECT_GT(animEnd - start, 0.1);
-    EXPECT_FALSE(stage()->atkSkillButton[0]->interactable());
-    ASSERT_TRUE(RunUntil([&] { return stage()->atkSkillButton[0]->interactable(); }, coolTime + 2.f));
+    EXPECT_FALSE(stage()->skills.atkSkillButton[0]->interactable());
+    ASSERT_TRUE(RunUntil([&] { return stage()->skills.atkSkillButton[0]->interactable(); }, coolTime + 2.f));
     EXPECT_NEAR(Time::time - animEnd, coolTime, 3.f / 60.f);
-    EXPECT_FALSE(Visible(stage()->playerSkillNameObject));
+    EXPECT_FALSE(Visible(stage()->skills.playerSkillNameObject));
 }
 
 TEST_F(SkillTest, AnEnemyWaitsOutTheHeroSkillThenStrikesAtOnce) {

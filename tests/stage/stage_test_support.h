@@ -10,6 +10,12 @@
 #include "stage/fighter/Enemy.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
+#include "stage/window/DropWindow.h"
+#include "stage/window/GameClearWindow.h"
+#include "stage/window/GameOverWindow.h"
+#include "stage/window/LvUpWindow.h"
+#include "stage/window/QuitWindow.h"
+#include "stage/window/StageTalkWindow.h"
 #include "support/isolated_test.h"
 #include <filesystem>
 #include <functional>

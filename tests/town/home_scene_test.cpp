@@ -111,7 +111,7 @@ TEST_F(HomeSceneTest, CollectionShareIsTruncated) {
 
 TEST_F(HomeSceneTest, WalkingKeepsTheFirstDirectionHeld) {
     HomeSceneManager& m = EnterTown();
-    TownPlayer& p = *m.townPlayer;
+    TownPlayer& p = *m.street.townPlayer;
     ASSERT_TRUE(h->Down("LeftDashButton"));
     EXPECT_EQ(p.hMoveValue, -1);
     EXPECT_LT(p.transform().localScale.x, 0.f);
@@ -130,7 +130,7 @@ TEST_F(HomeSceneTest, WalkingKeepsTheFirstDirectionHeld) {
 TEST_F(HomeSceneTest, HighSpeedOptionWalksFaster) {
     SaveData::SetInt(SaveKeys::Speed, 1);
     HomeSceneManager& m = EnterTown();
-    EXPECT_FLOAT_EQ(m.townPlayer->moveSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(m.street.townPlayer->moveSpeed, 5.0f);
 }
 
 TEST_F(HomeSceneTest, OpeningPlaysOnceAndLocksTheTownMeanwhile) {

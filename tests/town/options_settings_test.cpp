@@ -47,8 +47,8 @@ protected:
 
 TEST_F(SettingsOptionsTest, ChoosingALanguageSwitchesTheScreenAtOnceAndIsKept) {
     OpenOptions();
-    m->townPlayer->PlaceAt(m->townPlayer->transform().position().x + 3.f);
-    const float heroX = m->townPlayer->transform().position().x;
+    m->street.townPlayer->PlaceAt(m->street.townPlayer->transform().position().x + 3.f);
+    const float heroX = m->street.townPlayer->transform().position().x;
     EXPECT_EQ(TextOf("OptionMenuTitle"), "Options");
     EXPECT_FALSE(Interactable("LanguageEnButton"));
     const std::string bannerEn = TextOf("AdBannerText");
@@ -66,7 +66,7 @@ TEST_F(SettingsOptionsTest, ChoosingALanguageSwitchesTheScreenAtOnceAndIsKept) {
     EXPECT_NE(TextOf("AdBannerText"), bannerEn);
     EXPECT_FALSE(Interactable("LanguageJaButton"));
     EXPECT_TRUE(Interactable("LanguageEnButton"));
-    EXPECT_NEAR(m->townPlayer->transform().position().x, heroX, 1e-3);
+    EXPECT_NEAR(m->street.townPlayer->transform().position().x, heroX, 1e-3);
     EXPECT_EQ(SettingsFile()["language"], "ja");
     // The window still closes and the town goes on.
     Click("OptionMenuCloseButton");
@@ -121,11 +121,11 @@ TEST_F(SettingsOptionsTest, ControlsPageRebindsByKeyRefusesConflictsAndResets) {
     ASSERT_TRUE(h->Key("Escape"));
     EXPECT_FALSE(m->isShowWindow);
     auto walked = [&](const char* key) {
-        const float x0 = m->townPlayer->transform().position().x;
+        const float x0 = m->street.townPlayer->transform().position().x;
         EXPECT_TRUE(h->KeyDown(key));
         h->Frames(20);
         EXPECT_TRUE(h->KeyUp(key));
-        return m->townPlayer->transform().position().x - x0;
+        return m->street.townPlayer->transform().position().x - x0;
     };
     EXPECT_GT(walked("L"), 0.1f);
     EXPECT_NEAR(walked("Right"), 0.f, 1e-3);

@@ -79,7 +79,7 @@ TEST_F(CollectionTest, RecordedMonsterListsItsDropsAndDashes) {
     col.monsterList = {enemy};
     Open(col);
     m->collectionMonsterPageIndex = (enemy - 1) / 10 + 1;
-    m->collectionWindow->UpdateCollectionMonster();
+    m->shops.collectionWindow->UpdateCollectionMonster();
     const std::string cell = "collectionmonster" + std::to_string((enemy - 1) % 10);
     const std::string first =
         MasterData::Enemy(enemy)->DropItems.substr(0, MasterData::Enemy(enemy)->DropItems.find(','));
@@ -95,7 +95,7 @@ TEST_F(CollectionTest, ItemBookShowsIconsUnknownEntriesAndTheLastPage) {
     col.itemList = {12};
     Open(col);
     Click("CollectionItemChange");
-    EXPECT_EQ(m->collectionWindow->collectionType, 1);
+    EXPECT_EQ(m->shops.collectionWindow->collectionType, 1);
     EXPECT_FALSE(Active("CollectionContainer1"));
     EXPECT_TRUE(Active("CollectionContainer2"));
     EXPECT_EQ(TextOf("CollectionWindowTitle"), Word("Word019"));
@@ -121,7 +121,7 @@ TEST_F(CollectionTest, ItemBookShowsIconsUnknownEntriesAndTheLastPage) {
 
     // The last page shows the numbers up to the table's size and hides the rest.
     m->collectionItemPageIndex = 10;
-    m->collectionWindow->UpdateCollectionItem();
+    m->shops.collectionWindow->UpdateCollectionItem();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Active("collectionitem" + std::to_string(i)), 91 + i <= items) << i;
 

@@ -54,7 +54,7 @@ TEST_F(HelpTest, DetailOpensTheTopicOfThePageAndCoversTheMenu) {
     EXPECT_EQ(TextOf("HelpDetailTitle"), Title(10));
     EXPECT_EQ(TextOf("HelpDetailText"), MasterData::Help(10)->HelpDetailEng);
     // A second topic is refused while the detail is open.
-    m->helpWindow->OnHelpDetailButton(0);
+    m->menu.helpWindow->OnHelpDetailButton(0);
     EXPECT_EQ(TextOf("HelpDetailTitle"), Title(10));
     // The back key closes the detail first, not the menu under it.
     ASSERT_TRUE(h->Key("Escape"));
@@ -85,7 +85,7 @@ TEST_F(OptionsTest, SoundOffIsWrittenAtOnceAndMutesTheMusic) {
     ASSERT_TRUE(SaveFileExists());
     // A second press is refused: nothing is written again.
     RemoveSaveFile();
-    m->optionWindow->OnSoundOffButton();
+    m->menu.optionWindow->OnSoundOffButton();
     EXPECT_FALSE(SaveFileExists());
     Click("SoundOnButton");
     EXPECT_FALSE(AudioManager::Instance()->bgmSource->mute());
@@ -95,12 +95,12 @@ TEST_F(OptionsTest, SoundOffIsWrittenAtOnceAndMutesTheMusic) {
 
 TEST_F(OptionsTest, SpeedChangesTheWalkerAtOnceAndIsWritten) {
     Open([] { SaveData::SetInt(SaveKeys::Speed, 1); });
-    EXPECT_FLOAT_EQ(m->townPlayer->moveSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(m->street.townPlayer->moveSpeed, 5.0f);
     EXPECT_FALSE(Interactable("HighSpeedButton"));
     Click("NormalSpeedButton");
-    EXPECT_FLOAT_EQ(m->townPlayer->moveSpeed, 3.5f);
+    EXPECT_FLOAT_EQ(m->street.townPlayer->moveSpeed, 3.5f);
     Click("HighSpeedButton");
-    EXPECT_FLOAT_EQ(m->townPlayer->moveSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(m->street.townPlayer->moveSpeed, 5.0f);
     ReloadFromFile();
     EXPECT_EQ(SaveData::GetInt(SaveKeys::Speed), 1);
 }
@@ -136,7 +136,7 @@ TEST_F(OptionsTest, RefusedDuringTheOpening) {
     Enter("HomeScene"); // a new game: the opening plays
     m = Find<HomeSceneManager>();
     ASSERT_TRUE(m->isOpening);
-    m->optionWindow->OnOptionMenuButton();
+    m->menu.optionWindow->OnOptionMenuButton();
     EXPECT_FALSE(Active("OptionMenuWindow"));
 }
 
@@ -162,7 +162,7 @@ TEST_P(TitleBackTest, WritesOnlyPendingChanges) {
     EXPECT_TRUE(m->isSceneFade);
     EXPECT_EQ(SaveFileExists(), GetParam().changed);
     // A second press starts no second change.
-    m->optionWindow->OnTitleBackButton();
+    m->menu.optionWindow->OnTitleBackButton();
     ASSERT_TRUE(h->UntilScene("TitleScene", 2)) << h->error();
 }
 

@@ -42,7 +42,7 @@ TEST_F(ItemBoxTest, CursorFollowsTheGridPitch) {
     EXPECT_EQ(TextOf("ItemBoxCountText"), "64 / 64");
     Click("ItemBoxItemButton64");
     EXPECT_EQ(m->itemBoxSelectIndex, 63);
-    ui::RectTransform* cursor = m->itemBoxWindow->itemBoxSelectCursorRect;
+    ui::RectTransform* cursor = m->shops.itemBoxWindow->itemBoxSelectCursorRect;
     ASSERT_NE(cursor, nullptr);
     EXPECT_TRUE(cursor->gameObject()->activeSelf());
     EXPECT_EQ(cursor->anchoredPosition, (Vec2{300.f, -1658.f}));
@@ -59,7 +59,7 @@ TEST_F(ItemBoxTest, ReturningTheLastItemEmptiesTheBox) {
     EXPECT_EQ(TextOf("ItemBoxCountText"), "0 / 64");
     EXPECT_FALSE(CellShown(0));
     EXPECT_FALSE(Active("ItemInfoArea"));
-    EXPECT_FALSE(m->itemBoxWindow->itemBoxSelectCursorRect->gameObject()->activeSelf());
+    EXPECT_FALSE(m->shops.itemBoxWindow->itemBoxSelectCursorRect->gameObject()->activeSelf());
     ASSERT_EQ(m->inventoryList.size(), 4u);
     EXPECT_EQ(m->inventoryList.back().itemId, 1);
     EXPECT_TRUE(m->isDataSave);

@@ -98,8 +98,8 @@ TEST_F(ProvisionsShopTest, WishesLastWhileTheSceneLivesAndCloseReleasesTheLock) 
 
 TEST_F(ProvisionsShopTest, OtherNumbersChangeNothing) {
     Open(5000, 0, 0);
-    m->shopWindow->OnShopIncButton(2);
-    m->shopWindow->OnShopBuyButton(-1);
+    m->shops.shopWindow->OnShopIncButton(2);
+    m->shops.shopWindow->OnShopBuyButton(-1);
     EXPECT_EQ(m->shopWantBuyCount1, 1);
     EXPECT_EQ(m->shopWantBuyCount2, 1);
     EXPECT_EQ(m->coinValue, 5000);

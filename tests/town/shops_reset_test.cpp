@@ -42,8 +42,8 @@ TEST_P(ResetDoneTest, RefundsFivePointsPerLevelAndWritesTheFile) {
     for (int v : {m->statusStr, m->statusVit, m->statusAgi, m->statusInt})
         EXPECT_EQ(v, 5);
     EXPECT_EQ(TextOf("ResetShopWindowCoinText"), "0");
-    EXPECT_EQ(m->statusUpPointValueText->text(), std::to_string(refund));
-    EXPECT_TRUE(m->statusUpDoneButton->interactableSelf());
+    EXPECT_EQ(m->menu.statusUpPointValueText->text(), std::to_string(refund));
+    EXPECT_TRUE(m->menu.statusUpDoneButton->interactableSelf());
     ASSERT_TRUE(SaveFileExists());
     ReloadFromFile();
     EXPECT_EQ(SaveData::GetInt(SaveKeys::StatusPoint), refund);

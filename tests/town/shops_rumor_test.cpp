@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(Active("RumorShopWindow"));
         TakeSe();
     }
-    RumorShopWindow& Shop() { return *m->rumorShopWindow; }
+    RumorShopWindow& Shop() { return *m->shops.rumorShopWindow; }
     static QuestData StoredQuest() {
         return SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
     }

@@ -85,7 +85,7 @@ TEST_P(TownStreetWalkTest, EveryStepShowsTheHeroAndTalksToTheOneBeside) {
         ASSERT_NE(b, nullptr);
         controls.push_back(b->GetComponent<ui::RectTransform>()->CanvasRect());
     }
-    Transform& hero = town->townPlayer->transform();
+    Transform& hero = town->street.townPlayer->transform();
     // With the camera settled (it trails a walking hero), the hero's body is clear of the
     // controls; at the street's left end this is where the camera stops at its limit.
     auto clearOfControls = [&] {
@@ -99,7 +99,7 @@ TEST_P(TownStreetWalkTest, EveryStepShowsTheHeroAndTalksToTheOneBeside) {
     int steps = 0, talkSteps = 0;
     auto checkMarker = [&] {
         ++steps;
-        if (!town->targetCursor->activeSelf()) return;
+        if (!town->street.targetCursor->activeSelf()) return;
         ++talkSteps;
         const float heroX = hero.position().x;
         const float nearest = *std::min_element(people.begin(), people.end(), [&](float a, float b) {
@@ -107,7 +107,7 @@ TEST_P(TownStreetWalkTest, EveryStepShowsTheHeroAndTalksToTheOneBeside) {
         });
         // Contacts end after the fixed step that left the reach: allow one frame of walking.
         ASSERT_LT(std::abs(nearest - heroX), TownStreet::kReach + 0.15f) << "marker shown away from everyone";
-        ASSERT_FLOAT_EQ(town->targetCursor->transform.position().x, nearest) << "hero at x " << heroX;
+        ASSERT_FLOAT_EQ(town->street.targetCursor->transform.position().x, nearest) << "hero at x " << heroX;
     };
     for (const char* key : {"Left", "Right", "Left"}) {
         ASSERT_TRUE(h->KeyDown(key));
@@ -124,7 +124,7 @@ TEST_P(TownStreetWalkTest, EveryStepShowsTheHeroAndTalksToTheOneBeside) {
         clearOfControls();
     }
     // The far left townsperson is talked to from the street's end.
-    EXPECT_TRUE(town->targetCursor->activeSelf());
+    EXPECT_TRUE(town->street.targetCursor->activeSelf());
     EXPECT_GT(talkSteps, 0);
     EXPECT_GT(steps, talkSteps);
 }

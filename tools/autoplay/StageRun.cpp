@@ -7,6 +7,7 @@
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include "stage/skill/SkillCoolTime.h"
+#include "stage/window/StageTalkWindow.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void StageRun::Act(StageSceneManager& m) {
         const int no = m.atkSkillNo[i];
         if (no <= 0) continue;
         cheapest = std::min(cheapest, SkillCost(no));
-        const SkillCoolTime* cool = m.atkSkillCoolTime[i];
+        const SkillCoolTime* cool = m.skills.atkSkillCoolTime[i];
         if (cool && cool->isCoolTime) continue;
         if (m.playerSp >= SkillCost(no) && d_.TryClick("AtkSkillButton" + std::to_string(i + 1))) return;
     }
@@ -142,8 +143,9 @@ void StageRun::Measure(StageSceneManager& m, StageRecord& rec) {
 }
 
 void StageRun::ShootTalk(StageSceneManager& m, const std::string& task) {
-    const bool open = m.stageTalkWindow && m.stageTalkWindow->activeInHierarchy();
-    const bool printed = open && m.stageTalkNextIcon && m.stageTalkNextIcon->activeInHierarchy();
+    const bool open = m.talk.window->stageTalkWindow && m.talk.window->stageTalkWindow->activeInHierarchy();
+    const bool printed =
+        open && m.talk.window->stageTalkNextIcon && m.talk.window->stageTalkNextIcon->activeInHierarchy();
     if (printed && !talkShot_)
         d_.harness().Shot(shotsDir_ + "/" + task + "-" + std::to_string(++talkPages_) + ".png");
     talkShot_ = printed;

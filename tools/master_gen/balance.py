@@ -57,7 +57,9 @@ def document(enemy_rows, item_rows, drop_plan, measured_dir):
       "stage 5 on strike every 1.3 s or so (normals every 2.8 s); bosses have 4.5x (milestone "
       "stages 4, 10, 14, 18, 20, 25 and the last quest bosses 5.5x) the slash HP of their stage's "
       "normals, with a larger skill scale (x2.6 by stage 13, x3.6 by stage 23) and 2.5 % more per "
-      "stage after stage 10;")
+      "stage after stage 10; the bosses of stages 10-17 have 20 % more HP and hit 2 points harder, "
+      "because a player who never heals reaches them above the curve (each lost run brings "
+      "experience and gear);")
     w("- one run's experience (normals + a boss worth five normals) is exactly what the model needs "
       "to reach the next stage's level, plus 15 % for enemies met again from earlier stages;")
     w(f"- level cap {curve.LEVEL_CAP} (its `NextExp` is 0); NextExp(L) = 10 + 5L + 0.8L^2;")

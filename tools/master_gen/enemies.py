@@ -135,6 +135,11 @@ def rows(drops):
         share = (0.10 if strong else 0.09) if is_boss else 0.07
         if is_boss and t > 8:  # later heroes wear better gear than the model: bosses keep up
             share += 0.012 * (t - 8)
+        # From stage 10 to 17 a player who never heals meets these bosses levels above the curve
+        # (every lost run before brings experience and gear): they last longer and hit harder.
+        middle = is_boss and 10 <= t < 18
+        if middle:
+            share += 0.02
         if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
             share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
@@ -144,6 +149,8 @@ def rows(drops):
             hp *= 0.85
         if is_boss and t > 10:  # and last longer, so that skills alone do not end them
             hp *= 1 + 0.025 * (t - 10)
+        if middle:
+            hp *= 1.2
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9

@@ -12,7 +12,7 @@ constexpr int kGroups = 11;
 float Vibrato(float t, float delay, float rateHz, float semitones) {
     if (t < delay) return 1.f;
     float depth = std::min((t - delay) / 0.25f, 1.f) * semitones;
-    return std::pow(2.f, depth * std::sin(kTwoPi * rateHz * t) / 12.f);
+    return std::pow(2.f, depth * SinCycles(rateHz * t) / 12.f);
 }
 
 // Detuned oscillators through an enveloped low-pass: brass, pads, strings and choir.
@@ -29,9 +29,12 @@ void RenderStack(Buffer& out, float start, float length, float freq, float gain,
     }
     Svf f;
     float vib = 1.f;
+    const AdsrNote note(env, length);
+    const float perVoice = 1.f / float(voices);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
-        float e = env.At(t, length);
+        float t = float(i) * kSamplePeriod;
+        float e = note.At(t);
         float s = 0.f;
         if ((i & 15) == 0) vib = Vibrato(t, vibDelay, 5.2f, vibDepth);
         for (int v = 0; v < voices; ++v) {
@@ -41,8 +44,8 @@ void RenderStack(Buffer& out, float start, float length, float freq, float gain,
             s += Osc(w, ph);
         }
         if ((i & 7) == 0) f.Set(cutLo + (cutHi - cutLo) * e, 0.9f);
-        f.Process(s / float(voices));
-        out.Add(s0 + i, f.low * e * gain);
+        f.Process(s * perVoice);
+        o.Add(i, f.low * e * gain);
     }
 }
 
@@ -64,6 +67,7 @@ void RenderPluck(Buffer& out, float start, float length, float freq, float gain,
         hist[size_t(i)] = line[size_t(i)];
     float prev = 0.f;
     int release = Samples(length);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         int w = i + len;
         float a = hist[size_t(w - ip)], b = hist[size_t(w - ip - 1)];
@@ -73,19 +77,21 @@ void RenderPluck(Buffer& out, float start, float length, float freq, float gain,
         prev = delayed;
         hist[size_t(w)] = y;
         float attack = i < 40 ? float(i) / 40.f : 1.f;
-        out.Add(s0 + i, y * gain * attack * std::min(1.f, float(n - i) / 256.f));
+        o.Add(i, y * gain * attack * std::min(1.f, float(n - i) / 256.f));
     }
 }
 
 void RenderBell(Buffer& out, float start, float length, float freq, float gain) {
     int s0 = Samples(start), n = Samples(length + 1.2f);
+    Decay index(0.25f);
+    PercNote perc(0.55f, 0.003f);
+    const double cycles = double(freq) / kSampleRate;
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        double t = double(i) / kSampleRate;
-        float idx = 2.2f * std::exp(-float(t) / 0.25f);
-        float mod = float(std::sin(kTwoPi * 3.5 * freq * t)) * idx;
-        float car = float(std::sin(kTwoPi * freq * t + mod));
-        float env = Perc(float(t), 0.55f, 0.003f) * std::min(1.f, float(n - i) / 256.f);
-        out.Add(s0 + i, car * env * gain);
+        float mod = SinCycles(3.5 * cycles * i) * 2.2f * index.Next();
+        float car = SinCycles(cycles * i + double(mod / kTwoPi));
+        float env = perc.Next() * std::min(1.f, float(n - i) / 256.f);
+        o.Add(i, car * env * gain);
     }
 }
 
@@ -96,15 +102,17 @@ void RenderFlute(Buffer& out, float start, float length, float freq, float gain,
     Svf breath;
     breath.Set(freq * 2.f, 2.f);
     float f = freq;
+    const AdsrNote note(env, length);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
+        float t = float(i) * kSamplePeriod;
         if ((i & 15) == 0) f = freq * Vibrato(t, 0.2f, 4.8f, 0.18f);
         phase += f / kSampleRate;
-        phase -= std::floor(phase);
+        if (phase >= 1.f) phase -= 1.f;
         breath.Process(rng.Next());
-        float s = std::sin(kTwoPi * phase) + 0.25f * std::sin(2.f * kTwoPi * phase) +
-                  0.08f * std::sin(3.f * kTwoPi * phase) + 0.3f * breath.band;
-        out.Add(s0 + i, s * env.At(t, length) * gain);
+        float s = SinCycles(phase) + 0.25f * SinCycles(2.f * phase) + 0.08f * SinCycles(3.f * phase) +
+                  0.3f * breath.band;
+        o.Add(i, s * note.At(t) * gain);
     }
 }
 
@@ -115,12 +123,14 @@ void RenderChip(Buffer& out, float start, float length, float freq, float gain, 
     OnePole lp;
     lp.Set(cutoff);
     float f = freq;
+    const AdsrNote note(env, length);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
+        float t = float(i) * kSamplePeriod;
         if ((i & 15) == 0) f = freq * Vibrato(t, vibDelay, 5.5f, vibDepth);
         phase += f / kSampleRate;
-        phase -= std::floor(phase);
-        out.Add(s0 + i, lp.Low(Osc(w, phase)) * env.At(t, length) * gain);
+        if (phase >= 1.f) phase -= 1.f;
+        o.Add(i, lp.Low(Osc(w, phase)) * note.At(t) * gain);
     }
 }
 
@@ -129,22 +139,24 @@ void RenderBass(Buffer& out, float start, float length, float freq, float gain, 
     int s0 = Samples(start), n = Samples(env.Length(length));
     float p1 = 0.f, p2 = 0.f;
     Svf f;
+    const AdsrNote note(env, length);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
+        float t = float(i) * kSamplePeriod;
         p1 += freq / kSampleRate;
-        p1 -= std::floor(p1);
+        if (p1 >= 1.f) p1 -= 1.f;
         p2 += 0.5f * freq / kSampleRate;
-        p2 -= std::floor(p2);
-        float e = env.At(t, length);
+        if (p2 >= 1.f) p2 -= 1.f;
+        float e = note.At(t);
         float s;
         if (soft) {
-            s = Osc(Wave::Triangle, p1) * 0.8f + std::sin(kTwoPi * p2) * 0.35f;
-            out.Add(s0 + i, s * e * gain);
+            s = Osc(Wave::Triangle, p1) * 0.8f + SinCycles(p2) * 0.35f;
+            o.Add(i, s * e * gain);
         } else {
             s = Osc(Wave::Saw, p1) * 0.7f + Osc(Wave::Square, p2) * 0.3f;
             if ((i & 7) == 0) f.Set(220.f + 1300.f * Perc(t, 0.09f), 1.4f);
             f.Process(s);
-            out.Add(s0 + i, f.low * e * gain);
+            o.Add(i, f.low * e * gain);
         }
     }
 }
@@ -334,6 +346,7 @@ std::vector<int16_t> Song::Render() {
     // Instruments render into their own group so that each can carry its echo.
     for (int g = 0; g < kGroups; ++g) {
         Buffer part;
+        part.Reserve(loop + kSampleRate * 4); // every note and its release tail, without regrowing
         for (const Event& e : events_)
             if (!e.drum && e.kind == g) RenderNote(part, Inst(g), e.start, e.length, e.freq, e.velocity, rng);
         if (part.size() == 0) continue;
@@ -342,11 +355,11 @@ std::vector<int16_t> Song::Render() {
         const Group& grp = groups_[g];
         if (grp.echoMix > 0.f) {
             // A circular delay run over three periods settles to the looping steady state.
-            int d = Samples(Seconds(grp.echoBeats));
+            const int d = Samples(Seconds(grp.echoBeats)) % loop;
             Buffer wet(loop);
             for (int pass = 0; pass < 3; ++pass)
                 for (int i = 0; i < loop; ++i) {
-                    int j = (i - d % loop + loop) % loop;
+                    const int j = i >= d ? i - d : i - d + loop;
                     wet[i] = part[j] + grp.echoFeedback * wet[j];
                 }
             for (int i = 0; i < loop; ++i)
@@ -355,6 +368,7 @@ std::vector<int16_t> Song::Render() {
         master.Mix(part, 0, grp.gain);
     }
     Buffer drums;
+    drums.Reserve(loop + kSampleRate * 2);
     for (const Event& e : events_)
         if (e.drum) RenderDrum(drums, Drum(e.kind), e.start, e.velocity, rng);
     if (drums.size() > 0) {

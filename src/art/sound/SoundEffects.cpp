@@ -218,6 +218,7 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
          [](Buffer& b, Noise& n) {
              int len = Samples(0.42f);
              float phase = 0.f, hum = 0.f, f = 600.f;
+             Buffer::Region o = b.At(0, len);
              for (int i = 0; i < len; ++i) {
                  if (i % 300 == 0) f = n.Range(250.f, 1400.f);
                  phase += f / kSampleRate;
@@ -228,7 +229,7 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
                  float env =
                      std::min(t / 0.004f, 1.f) * std::exp(-t / 0.18f) * std::min(1.f, float(len - i) / 400.f);
                  float chop = hum < 0.6f ? 1.f : 0.35f;
-                 b.Add(i, Osc(Wave::Saw, phase) * env * chop * 0.8f);
+                 o.Add(i, Osc(Wave::Saw, phase) * env * chop * 0.8f);
              }
              AddNoiseSweep(b, n, 0.f, 0.05f, 5000.f, 2500.f, 0.7f, 0.35f, 0.0005f, 0.012f);
              AddNoiseSweep(b, n, 0.08f, 0.6f, 220.f, 80.f, 0.7f, 0.45f, 0.03f, 0.22f);
@@ -278,12 +279,13 @@ const std::unordered_map<std::string, Recipe>& Recipes() {
          [](Buffer& b, Noise& n) {
              int len = Samples(0.7f);
              float phase = 0.f;
+             Buffer::Region o = b.At(0, len);
              for (int i = 0; i < len; ++i) {
                  float t = float(i) / kSampleRate;
                  phase += 140.f * (1.f + 0.2f * std::sin(kTwoPi * 9.f * t)) / kSampleRate;
                  phase -= std::floor(phase);
                  float env = std::min(t / 0.05f, 1.f) * std::exp(-t / 0.35f);
-                 b.Add(i, Osc(Wave::Triangle, phase) * env * 0.35f);
+                 o.Add(i, Osc(Wave::Triangle, phase) * env * 0.35f);
              }
              Bubbles(b, n, 0.f, 0.6f, 18, 250.f, 700.f, 0.5f);
          }},

@@ -10,9 +10,10 @@ namespace {
 
 using Composer = Song (*)();
 
+// In the order a new game needs them: the worker renders them in this order at start-up.
 const std::pair<const char*, Composer> kComposers[] = {
-    {"stagebgm1", &StageBgm1}, {"stagebgm2", &StageBgm2}, {"townbgm", &TownBgm},
-    {"bossbgm1", &BossBgm1},   {"bossbgm2", &BossBgm2},   {"bossbgm3", &BossBgm3},
+    {"townbgm", &TownBgm},   {"stagebgm1", &StageBgm1}, {"stagebgm2", &StageBgm2},
+    {"bossbgm1", &BossBgm1}, {"bossbgm2", &BossBgm2},   {"bossbgm3", &BossBgm3},
 };
 
 Composer FindComposer(const std::string& name) {

@@ -10,7 +10,7 @@ namespace rw::sound {
 class SoundLibrary {
 public:
     static const std::vector<std::string>& EffectNames(); // every effect, sorted by name
-    static const std::vector<std::string>& MusicNames();  // every music track
+    static const std::vector<std::string>& MusicNames();  // every music track, in the order of need
     static int SampleRate();
     // 16-bit mono PCM; empty for an unknown name.
     static std::vector<int16_t> RenderEffect(const std::string& name);
@@ -21,7 +21,7 @@ public:
     // synthesiser's version, the name and, for music, the score. Bump kSynthVersion with every
     // change to how clips sound, so that cached clips are made afresh.
     static uint64_t Fingerprint(const std::string& name);
-    static constexpr uint64_t kSynthVersion = 1;
+    static constexpr uint64_t kSynthVersion = 2;
 };
 
 } // namespace rw::sound

@@ -43,13 +43,14 @@ void AddSweep(Buffer& out, float start, float length, float f0, float f1, float 
     int glideSamples = std::max(1, Samples(glide));
     float ratio = std::pow(f1 / f0, 1.f / float(glideSamples));
     float f = glide > 0.f ? f0 : f1;
+    PercNote perc(decay);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
         if (glide > 0.f && i < glideSamples) f *= ratio;
         phase += f / kSampleRate;
-        phase -= std::floor(phase);
-        float env = Perc(t, decay) * std::min(1.f, float(n - i) / 64.f);
-        out.Add(s0 + i, Osc(w, phase) * env * gain);
+        if (phase >= 1.f) phase -= 1.f;
+        float env = perc.Next() * std::min(1.f, float(n - i) / 64.f);
+        o.Add(i, Osc(w, phase) * env * gain);
     }
 }
 
@@ -57,14 +58,15 @@ void AddNoiseSweep(Buffer& out, Noise& rng, float start, float length, float c0,
                    float gain, float attack, float decay) {
     int s0 = Samples(start), n = Samples(length);
     Svf f;
+    Decay fall(decay, double(attack) * kSampleRate);
+    Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
-        float t = float(i) / kSampleRate;
-        float k = t / length;
-        if ((i & 15) == 0) f.Set(c0 * std::pow(c1 / c0, k), q);
+        float t = float(i) * kSamplePeriod;
+        if ((i & 15) == 0) f.Set(c0 * std::pow(c1 / c0, t / length), q);
         f.Process(rng.Next());
-        float env =
-            (t < attack ? t / attack : std::exp(-(t - attack) / decay)) * std::min(1.f, float(n - i) / 128.f);
-        out.Add(s0 + i, f.band * env * gain);
+        const float falling = fall.Next();
+        float env = (t < attack ? t / attack : falling) * std::min(1.f, float(n - i) / 128.f);
+        o.Add(i, f.band * env * gain);
     }
 }
 
@@ -72,11 +74,11 @@ void AddBell(Buffer& out, float start, float freq, const std::vector<Partial>& p
     int s0 = Samples(start);
     for (const Partial& p : partials) {
         int n = Samples(std::min(p.decay * 5.f, 2.f));
-        float w = kTwoPi * freq * p.ratio / kSampleRate;
-        for (int i = 0; i < n; ++i) {
-            float t = float(i) / kSampleRate;
-            out.Add(s0 + i, float(std::sin(double(w) * i)) * Perc(t, p.decay) * p.gain * gain);
-        }
+        const double cycles = double(freq) * p.ratio / kSampleRate;
+        PercNote perc(p.decay);
+        Buffer::Region o = out.At(s0, n);
+        for (int i = 0; i < n; ++i)
+            o.Add(i, SinCycles(cycles * i) * perc.Next() * p.gain * gain);
     }
 }
 

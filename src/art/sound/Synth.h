@@ -9,6 +9,7 @@ namespace rw::sound {
 
 inline constexpr int kSampleRate = 44100;
 inline constexpr float kTwoPi = 6.28318530718f;
+inline constexpr float kSamplePeriod = 1.f / kSampleRate;
 
 inline float MidiToHz(float midi) {
     return 440.f * std::pow(2.f, (midi - 69.f) / 12.f);
@@ -35,13 +36,38 @@ private:
     uint32_t s_;
 };
 
+// sin(x) for |x| <= pi / 2 to float precision (libm's sinf per sample was a fifth of all
+// synthesis).
+inline float SinSmall(float x) {
+    const float x2 = x * x;
+    return x * (1.f + x2 * (-1.f / 6.f +
+                            x2 * (1.f / 120.f +
+                                  x2 * (-1.f / 5040.f + x2 * (1.f / 362880.f + x2 * (-1.f / 39916800.f))))));
+}
+
+// sin(2 pi phase) for a phase in cycles.
+inline float SinCycles(float phase) {
+    float p = phase - std::floor(phase + 0.5f); // [-0.5, 0.5]
+    if (p > 0.25f)
+        p = 0.5f - p;
+    else if (p < -0.25f)
+        p = -0.5f - p;
+    return SinSmall(kTwoPi * p);
+}
+
+// The same for a phase that has grown large (many seconds of a high partial): reduced in double
+// first, as a float would have lost the fraction.
+inline float SinCycles(double phase) {
+    return SinCycles(float(phase - std::floor(phase)));
+}
+
 enum class Wave { Sine, Triangle, Square, Saw, Pulse25, Pulse12 };
 
 // Band-unlimited but soft enough at the pitches used; the phase is in cycles [0, 1).
 inline float Osc(Wave w, float phase) {
     switch (w) {
     case Wave::Sine:
-        return std::sin(kTwoPi * phase);
+        return SinCycles(phase);
     case Wave::Triangle:
         return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
     case Wave::Square:
@@ -77,6 +103,43 @@ struct Adsr {
     float Length(float hold) const { return hold + r; }
 };
 
+// Adsr::At for one note, with its divisions done once.
+class AdsrNote {
+public:
+    AdsrNote(const Adsr& e, float hold)
+        : a_(e.a), ad_(e.a + e.d), s_(e.s), hold_(hold), perA_(1.f / e.a), fall_((1.f - e.s) / e.d),
+          held_(e.At(hold, hold)), perR_(1.f / e.r) {}
+    float At(float t) const {
+        if (t > hold_) {
+            const float k = 1.f - (t - hold_) * perR_;
+            return k > 0.f ? held_ * k : 0.f;
+        }
+        if (t < a_) return t * perA_;
+        if (t < ad_) return 1.f - fall_ * (t - a_);
+        return s_;
+    }
+
+private:
+    float a_, ad_, s_, hold_, perA_, fall_, held_, perR_;
+};
+
+// exp(-(i - start) / (decay * rate)) for i = 0, 1, ...: a running product instead of an exp per
+// sample, in double so that it keeps float precision over the longest tails.
+class Decay {
+public:
+    explicit Decay(float decay, double startSamples = 0.0)
+        : v_(std::exp(startSamples / (double(decay) * kSampleRate))),
+          k_(std::exp(-1.0 / (double(decay) * kSampleRate))) {}
+    float Next() {
+        const float v = float(v_);
+        v_ *= k_;
+        return v;
+    }
+
+private:
+    double v_, k_;
+};
+
 // Exponential decay with a short linear attack so that no voice starts with a jump.
 inline float Perc(float t, float decay, float attack = 0.002f) {
     if (t < 0.f) return 0.f;
@@ -84,12 +147,27 @@ inline float Perc(float t, float decay, float attack = 0.002f) {
     return t < attack ? env * t / attack : env;
 }
 
+// Perc for the samples 0, 1, ... of a note.
+class PercNote {
+public:
+    explicit PercNote(float decay, float attack = 0.002f) : decay_(decay), attack_(attack * kSampleRate) {}
+    float Next() {
+        const float env = decay_.Next(), i = float(i_++);
+        return i < attack_ ? env * i / attack_ : env;
+    }
+
+private:
+    Decay decay_;
+    float attack_;
+    int i_ = 0;
+};
+
 // Chamberlin state-variable filter: low, band and high pass outputs from one state.
 class Svf {
 public:
     void Set(float cutoffHz, float q) {
         float c = cutoffHz < kSampleRate * 0.16f ? cutoffHz : kSampleRate * 0.16f;
-        f_ = 2.f * std::sin(3.14159265f * c / kSampleRate);
+        f_ = 2.f * SinSmall(3.14159265f * c / kSampleRate);
         damp_ = 1.f / (q < 0.5f ? 0.5f : q);
     }
     void Process(float in) {
@@ -122,11 +200,30 @@ public:
     float& operator[](int i) { return d_[size_t(i)]; }
     float operator[](int i) const { return d_[size_t(i)]; }
     void Resize(int n) { d_.resize(size_t(n), 0.f); }
+    void Reserve(int n) { d_.reserve(size_t(n)); }
     // Adds v at index i, growing the buffer when needed.
     void Add(int i, float v) {
         if (i < 0) return;
         if (i >= size()) Resize(i + 1);
         d_[size_t(i)] += v;
+    }
+    // The n samples from `start`, grown once to hold them (a note writes every sample of its
+    // length; growing sample by sample cost more than the note). Writes before 0 are dropped.
+    class Region {
+    public:
+        void Add(int i, float v) {
+            if (start_ + i >= 0) base_[start_ + i] += v;
+        }
+
+    private:
+        friend class Buffer;
+        Region(float* base, int start) : base_(base), start_(start) {}
+        float* base_;
+        int start_;
+    };
+    Region At(int start, int n) {
+        if (n > 0 && start + n > size()) Resize(start + n);
+        return Region(d_.data(), start);
     }
     void Mix(const Buffer& o, int at, float gain = 1.f) {
         if (at + o.size() > size()) Resize(at + o.size());

@@ -32,6 +32,12 @@
 #include "stage/scene/StageInput.h"
 #include "stage/scene/StageSceneManager.h"
 #include "stage/skill/SkillCoolTime.h"
+#include "stage/window/DropWindow.h"
+#include "stage/window/GameClearWindow.h"
+#include "stage/window/GameOverWindow.h"
+#include "stage/window/LvUpWindow.h"
+#include "stage/window/QuitWindow.h"
+#include "stage/window/StageTalkWindow.h"
 
 namespace rw {
 
@@ -126,13 +132,13 @@ void BuildWorld(Scene& s, StageSceneManager* m) {
     para->SetActive(false);
 
     GameObject* cutin = WorldSprite(s, "SkillCutin", nullptr, "", {2.f, 0.6f}, 60);
-    m->skillCutin = cutin;
-    m->skillCutinAnimator = AddAnimator(cutin, "Animations/Effects/SkillCutin", "");
+    m->skills.skillCutin = cutin;
+    m->skills.skillCutinAnimator = AddAnimator(cutin, "Animations/Effects/SkillCutin", "");
     cutin->SetActive(false);
 
     GameObject* lvUp = WorldSprite(s, "LevelUpEffect", nullptr, "", {0.f, kGroundY}, 55);
-    m->lvUpEffect = lvUp;
-    m->lvUpEffectAnimator = AddAnimator(lvUp, Lettered("Animations/Effects/LevelUp"), "");
+    m->rewards.lvUpEffect = lvUp;
+    m->rewards.lvUpEffectAnimator = AddAnimator(lvUp, Lettered("Animations/Effects/LevelUp"), "");
     lvUp->SetActive(false);
 
     GameObject* light = s.Create("StageLight");
@@ -163,27 +169,30 @@ void BuildStatus(StageSceneManager* m, GameObject* root) {
     panel->color = Color{1.f, 1.f, 1.f, 0.85f};
     GameObject* p = panel->gameObject();
     MakeLabel(p, "LvCaption", "Lv", 26.f, kTopLeft, {36.f, -56.f}, {50.f, 40.f});
-    m->statusInfoLvText = MakeLabel(p, "StatusInfoLvText", "1", 34.f, kTopLeft, {82.f, -56.f}, {70.f, 44.f});
-    m->hpBar = Gauge("HpBar", p, "UI/GaugeHp", {150.f, -34.f}, {262.f, 30.f}, &m->statusInfoHpText, "HP");
-    m->spBar = Gauge("SpBar", p, "UI/GaugeSp", {150.f, -78.f}, {262.f, 30.f}, &m->statusInfoSpText, "SP");
+    m->hud.statusInfoLvText =
+        MakeLabel(p, "StatusInfoLvText", "1", 34.f, kTopLeft, {82.f, -56.f}, {70.f, 44.f});
+    m->hud.hpBar =
+        Gauge("HpBar", p, "UI/GaugeHp", {150.f, -34.f}, {262.f, 30.f}, &m->hud.statusInfoHpText, "HP");
+    m->hud.spBar =
+        Gauge("SpBar", p, "UI/GaugeSp", {150.f, -78.f}, {262.f, 30.f}, &m->hud.statusInfoSpText, "SP");
 
     auto* wave = MakeImage(root, "WaveInfo", "UI/Panel", kTop, {0.f, -12.f}, {230.f, 62.f}, {0.5f, 1.f});
     wave->color = Color{1.f, 1.f, 1.f, 0.85f};
     MakeLabel(wave->gameObject(), "WaveCaption", StageText("StageWord001"), 22.f, kCenter, {-60.f, 0.f},
               {100.f, 40.f});
-    m->statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
-                                           kCenter, {40.f, 0.f}, {120.f, 44.f});
+    m->hud.statusInfoWaveValueText = MakeLabel(wave->gameObject(), "StatusInfoWaveValueText", "1 / 1", 30.f,
+                                               kCenter, {40.f, 0.f}, {120.f, 44.f});
 
     // The boss gauge sits under the area plate and clear of the HP/SP panel on its left.
     constexpr float kBossGaugeX = 80.f, kBossGaugeY = -86.f;
     auto* back = MakeImage(root, "BossHpBarBack", "UI/GaugeFrame", kTop, {kBossGaugeX, kBossGaugeY},
                            {520.f, 26.f}, {0.5f, 1.f});
-    m->bossHpBarBack = back;
-    m->bossHpBar = MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop,
-                             {kBossGaugeX - 256.f, kBossGaugeY - 4.f}, {512.f, 18.f}, {0.f, 1.f});
-    m->bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
+    m->hud.bossHpBarBack = back;
+    m->hud.bossHpBar = MakeImage(root, "BossHpBar", "UI/GaugeBoss", kTop,
+                                 {kBossGaugeX - 256.f, kBossGaugeY - 4.f}, {512.f, 18.f}, {0.f, 1.f});
+    m->hud.bossHpBar->SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left, 1.f);
     back->gameObject()->SetActive(false);
-    m->bossHpBar->gameObject()->SetActive(false);
+    m->hud.bossHpBar->gameObject()->SetActive(false);
 }
 
 ui::Button* SkillButton(GameObject* root, const std::string& name, float x, const std::string& action,
@@ -206,7 +215,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
     auto weak = m->weakAs(m);
     const char* itemKeys[2] = {GameKeys::kHpPotion, GameKeys::kSpPotion};
     const char* itemIcons[2] = {"UI/GaugeHp", "UI/GaugeSp"};
-    ui::Text** counts[2] = {&m->itemUseNumText1, &m->itemUseNumText2};
+    ui::Text** counts[2] = {&m->hud.itemUseNumText1, &m->hud.itemUseNumText2};
     for (int i = 0; i < 2; ++i) {
         auto* btn = MakeButton(root, "UseRecoveryItem" + std::to_string(i + 1), "UI/Button", kBottomLeft,
                                {76.f + i * 122.f, 104.f}, {112.f, 112.f});
@@ -218,24 +227,24 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
         btn->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnUseRecoveryItem(i);
         });
-        m->recoveryItemButton[i] = btn;
+        m->hud.recoveryItemButton[i] = btn;
     }
     const char* defKeys[2] = {GameKeys::kDefenceSkill1, GameKeys::kDefenceSkill2};
     for (int i = 0; i < 2; ++i) {
-        m->defSkillButton[i] =
-            SkillButton(root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f, defKeys[i],
-                        i == 0 ? "UI/PadLB" : "UI/PadRB", &m->defSkillImage[i], &m->defSkillCoolTime[i]);
-        m->defSkillButton[i]->onClick.AddListener([weak, i] {
+        m->skills.defSkillButton[i] = SkillButton(
+            root, "DefSkillButton" + std::to_string(i + 1), 340.f + i * 122.f, defKeys[i],
+            i == 0 ? "UI/PadLB" : "UI/PadRB", &m->skills.defSkillImage[i], &m->skills.defSkillCoolTime[i]);
+        m->skills.defSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnDefSkillButton(i);
         });
     }
     const char* atkKeys[3] = {GameKeys::kAttackSkill1, GameKeys::kAttackSkill2, GameKeys::kAttackSkill3};
     const char* atkGlyphs[3] = {"UI/PadX", "UI/PadY", "UI/PadB"};
     for (int i = 0; i < 3; ++i) {
-        m->atkSkillButton[i] =
+        m->skills.atkSkillButton[i] =
             SkillButton(root, "AtkSkillButton" + std::to_string(i + 1), 630.f + i * 122.f, atkKeys[i],
-                        atkGlyphs[i], &m->atkSkillImage[i], &m->atkSkillCoolTime[i]);
-        m->atkSkillButton[i]->onClick.AddListener([weak, i] {
+                        atkGlyphs[i], &m->skills.atkSkillImage[i], &m->skills.atkSkillCoolTime[i]);
+        m->skills.atkSkillButton[i]->onClick.AddListener([weak, i] {
             if (auto* mm = weak.get()) mm->OnAtkSkillButton(i);
         });
     }
@@ -250,7 +259,7 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
     slash->onPointerUp.AddListener([weak] {
         if (auto* mm = weak.get()) mm->UpNormalSlashButton();
     });
-    m->normalSlashButton = slash;
+    m->hud.normalSlashButton = slash;
 
     auto* mapBack = MakeButton(root, "MapBackButton", "UI/Button", kTopRight, {-96.f, -44.f}, {168.f, 64.f});
     MakeLabel(mapBack->gameObject(), "Caption", StageText("StageWord003"), 24.f, kCenter, {0.f, 0.f},
@@ -258,19 +267,19 @@ void BuildButtons(StageSceneManager* m, GameObject* root) {
     mapBack->onClick.AddListener([weak] {
         if (auto* mm = weak.get()) mm->OnMapBackButton();
     });
-    m->mapBackButton = mapBack->gameObject();
-    m->mapBackButton->SetActive(false);
+    m->hud.mapBackButton = mapBack->gameObject();
+    m->hud.mapBackButton->SetActive(false);
 }
 
 void BuildBanners(StageSceneManager* m, GameObject* root) {
     auto* logo = MakeImage(root, "StageLogo", "UI/Window", kCenter, {0.f, 120.f}, {760.f, 150.f});
     logo->color = Color{1.f, 1.f, 1.f, 0.92f};
-    m->stageLogo = logo->gameObject();
-    auto* ribbon = MakeImage(m->stageLogo, "StageLogoArt", "", kCenter, {0.f, 0.f}, {760.f, 150.f});
-    m->stageLogoAnimator = AddAnimator(ribbon->gameObject(), "Animations/Effects/StageLogo", "");
-    m->stageLogoText =
-        MakeLabel(m->stageLogo, "StageLogoText", "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
-    m->stageLogo->SetActive(false);
+    m->hud.stageLogo = logo->gameObject();
+    auto* ribbon = MakeImage(m->hud.stageLogo, "StageLogoArt", "", kCenter, {0.f, 0.f}, {760.f, 150.f});
+    m->hud.stageLogoAnimator = AddAnimator(ribbon->gameObject(), "Animations/Effects/StageLogo", "");
+    m->hud.stageLogoText =
+        MakeLabel(m->hud.stageLogo, "StageLogoText", "", 50.f, kCenter, {0.f, 0.f}, {720.f, 110.f});
+    m->hud.stageLogo->SetActive(false);
 
     auto* boss = MakeImage(root, "BossAppearLogo", "UI/Window", kCenter, {0.f, 110.f}, {640.f, 140.f});
     boss->color = Color::Rgba8(255, 150, 150, 235);
@@ -279,39 +288,51 @@ void BuildBanners(StageSceneManager* m, GameObject* root) {
         Lettered("Animations/Effects/BossAppear"), "Show");
     MakeLabel(boss->gameObject(), "Text", StageText("StageWord004"), 52.f, kCenter, {0.f, 0.f},
               {620.f, 110.f}, 1, Color::Rgba8(255, 230, 90));
-    m->bossRogoRect = boss->rectTransform();
+    m->hud.bossRogoRect = boss->rectTransform();
     boss->gameObject()->SetActive(false);
 
     auto* name = MakeImage(root, "EnemyName", "UI/Panel", kTop, {0.f, -150.f}, {420.f, 58.f});
     name->gameObject()->AddComponent<ui::CanvasGroup>();
-    m->enemyNameGroup = name->gameObject()->GetComponent<ui::CanvasGroup>();
-    m->enemyNameRect = name->rectTransform();
-    m->enemyName =
+    m->hud.enemyNameGroup = name->gameObject()->GetComponent<ui::CanvasGroup>();
+    m->hud.enemyNameRect = name->rectTransform();
+    m->hud.enemyName =
         MakeLabel(name->gameObject(), "EnemyNameText", "", 30.f, kCenter, {0.f, 0.f}, {400.f, 50.f});
     name->gameObject()->SetActive(false);
 
     auto* pName = MakeImage(root, "PlayerSkillName", "UI/Panel", kCenter, {-330.f, -40.f}, {380.f, 56.f});
-    m->playerSkillNameObject = pName->gameObject();
-    m->playerSkillName = MakeLabel(pName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f}, {360.f, 50.f},
-                                   1, Color::Rgba8(160, 230, 255));
+    m->skills.playerSkillNameObject = pName->gameObject();
+    m->skills.playerSkillName = MakeLabel(pName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f},
+                                          {360.f, 50.f}, 1, Color::Rgba8(160, 230, 255));
     pName->gameObject()->SetActive(false);
     auto* eName = MakeImage(root, "EnemySkillName", "UI/Panel", kCenter, {330.f, -40.f}, {380.f, 56.f});
-    m->enemySkillNameObject = eName->gameObject();
-    m->enemySkillName = MakeLabel(eName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f}, {360.f, 50.f},
-                                  1, Color::Rgba8(255, 170, 150));
+    m->skills.enemySkillNameObject = eName->gameObject();
+    m->skills.enemySkillName = MakeLabel(eName->gameObject(), "Text", "", 28.f, kCenter, {0.f, 0.f},
+                                         {360.f, 50.f}, 1, Color::Rgba8(255, 170, 150));
     eName->gameObject()->SetActive(false);
+}
+
+// Drop notices, the talk, the level-up window, the game-over and clear screens and the quit
+// window, later ones over earlier ones.
+void BuildWindows(StageSceneManager* m, GameObject* root) {
+    m->rewards.dropCoin = DropWindow::BuildDropCoinWindow(root);
+    m->rewards.dropItem = DropWindow::BuildDropItemWindow(root);
+    m->talk.window = StageTalkWindow::Build(root);
+    m->rewards.lvUp = LvUpWindow::Build(root, *m);
+    m->endScreens.gameOver = GameOverWindow::Build(root, *m);
+    m->endScreens.gameClear = GameClearWindow::Build(root, *m);
+    m->endScreens.quit = QuitWindow::Build(root, *m);
 }
 
 void BuildCurtain(StageSceneManager* m, GameObject* root) {
     auto* panel = MakeStretch(root, "StageFadePanel");
-    m->StageFadePanel = panel->gameObject();
+    m->hud.StageFadePanel = panel->gameObject();
     auto* left = MakeImage(panel->gameObject(), "StageFadeLeft", "UI/Curtain", kBottomLeft, {-650.f, 0.f},
                            {2000.f, 750.f}, {0.f, 0.f});
     auto* right = MakeImage(panel->gameObject(), "StageFadeRight", "UI/Curtain", kBottomLeft, {1350.f, 0.f},
                             {2000.f, 750.f}, {0.f, 0.f});
     left->raycastTarget = right->raycastTarget = true;
-    m->stageFadeLeft = left->rectTransform();
-    m->stageFadeRight = right->rectTransform();
+    m->hud.stageFadeLeft = left->rectTransform();
+    m->hud.stageFadeRight = right->rectTransform();
     right->gameObject()->SetActive(false);
 }
 
@@ -340,7 +361,7 @@ void StageSceneBuilder::Build(Scene& s) {
     m->effectParent = MakeStretch(hud, "EffectParent")->gameObject();
     m->stagePlayer->effectParent = m->effectParent;
     BuildButtons(m, hud);
-    StageSceneBuilder::BuildResultWindows(m, hud);
+    BuildWindows(m, hud);
     BuildCurtain(m, hud);
 
     m->LoadStage();

@@ -47,7 +47,6 @@ void StageSceneManager::Awake() {
     BindMethod("ShowLvUpWindow", [this] { ShowLvUpWindow(); });
     BindMethod("ShowGameOver", [this] { ShowGameOver(); });
     BindMethod("ShowStageTalk", [this] { ShowStageTalk(); });
-    BindMethod("StageNextTalk", [this] { StageNextTalk(); });
     BindMethod("ShowGameClear", [this] { ShowGameClear(); });
 }
 
@@ -58,14 +57,14 @@ void StageSceneManager::LoadStage() {
     if (!Resources::Instantiate(path, stageParent)) {
         // Content error: an empty area the player can leave by the map-back button.
         Log::Error("StageScene: area map " + path + " is missing; the area is empty");
-        if (mapBackButton) mapBackButton->SetActive(true);
+        if (hud.mapBackButton) hud.mapBackButton->SetActive(true);
         return;
     }
     if (gm->stageMode == 0) {
         if (gm->stageSubNo == 1) {
             gm->waveMax = stageWaveMax;
-            if (SaveData::GetInt(SaveKeys::StageMaxNo) - 1 >= gm->stageNo && mapBackButton)
-                mapBackButton->SetActive(true);
+            if (SaveData::GetInt(SaveKeys::StageMaxNo) - 1 >= gm->stageNo && hud.mapBackButton)
+                hud.mapBackButton->SetActive(true);
         }
     } else {
         QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
@@ -75,14 +74,12 @@ void StageSceneManager::LoadStage() {
 
 void StageSceneManager::Start() {
     LoadStageBGM();
-    HookStageTalk();
     if (cameraScript) {
         cameraScript->minPosition = {stageAreaMin, 0.f};
         cameraScript->maxPosition = {stageAreaMax, 0.f};
     }
     isFade = isQuitWindow = isInitOption = isCheckAd = false;
-    if (enemyNameRect) initEnemyNamePosition = enemyNameRect->anchoredPosition;
-    RememberDropWindowPositions();
+    if (hud.enemyNameRect) initEnemyNamePosition = hud.enemyNameRect->anchoredPosition;
     LoadSceneUseData();
     UpdateWaveText();
     UpdatePlayerStatus();
@@ -142,8 +139,8 @@ void StageSceneManager::LoadSceneUseData() {
     playerExp = SaveData::GetInt(SaveKeys::PlayerExp);
     recoveryItemCount1 = SaveData::GetInt(SaveKeys::RecoveryItem1);
     recoveryItemCount2 = SaveData::GetInt(SaveKeys::RecoveryItem2);
-    if (itemUseNumText1) itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
-    if (itemUseNumText2) itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
+    if (hud.itemUseNumText1) hud.itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
+    if (hud.itemUseNumText2) hud.itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
     inventoryList = SaveData::GetList(SaveKeys::MyInventory, std::vector<ItemData>{});
     hasInventory = true;
     collectionListData = SaveData::GetClass(SaveKeys::MyCollection, CollectionData{});
@@ -188,29 +185,29 @@ float Fill(int now, int max) {
 } // namespace
 
 void StageSceneManager::UpdatePlayerLv() {
-    if (statusInfoLvText) statusInfoLvText->SetText(std::to_string(playerLv));
+    if (hud.statusInfoLvText) hud.statusInfoLvText->SetText(std::to_string(playerLv));
 }
 
 void StageSceneManager::UpdatePlayerHp() {
-    if (statusInfoHpText)
-        statusInfoHpText->SetText(std::to_string(playerHp) + "/" + std::to_string(playerMaxHp));
-    if (hpBar) hpBar->fillAmount = Fill(playerHp, playerMaxHp);
+    if (hud.statusInfoHpText)
+        hud.statusInfoHpText->SetText(std::to_string(playerHp) + "/" + std::to_string(playerMaxHp));
+    if (hud.hpBar) hud.hpBar->fillAmount = Fill(playerHp, playerMaxHp);
 }
 
 void StageSceneManager::UpdatePlayerSp() {
-    if (statusInfoSpText)
-        statusInfoSpText->SetText(std::to_string(playerSp) + "/" + std::to_string(playerMaxSp));
-    if (spBar) spBar->fillAmount = Fill(playerSp, playerMaxSp);
+    if (hud.statusInfoSpText)
+        hud.statusInfoSpText->SetText(std::to_string(playerSp) + "/" + std::to_string(playerMaxSp));
+    if (hud.spBar) hud.spBar->fillAmount = Fill(playerSp, playerMaxSp);
 }
 
 void StageSceneManager::UpdateWaveText() {
-    if (statusInfoWaveValueText)
-        statusInfoWaveValueText->SetText(std::to_string(GameMasterManager::Instance()->waveCount + 1) +
-                                         " / " + std::to_string(stageWaveMax));
+    if (hud.statusInfoWaveValueText)
+        hud.statusInfoWaveValueText->SetText(std::to_string(GameMasterManager::Instance()->waveCount + 1) +
+                                             " / " + std::to_string(stageWaveMax));
 }
 
 void StageSceneManager::UpdateBossHpBar(int nowHp, int maxHp) {
-    if (bossHpBar) bossHpBar->fillAmount = Fill(nowHp, maxHp);
+    if (hud.bossHpBar) hud.bossHpBar->fillAmount = Fill(nowHp, maxHp);
 }
 
 void StageSceneManager::SceneBridgeData() {

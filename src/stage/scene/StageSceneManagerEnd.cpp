@@ -11,27 +11,19 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/Tweens.h"
-#include "platform/Typewriter.h"
-#include "platform/ui/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/FadeManager.h"
 #include "shell/SoundNo.h"
 #include "stage/effects/StateIcon.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
-#include <algorithm>
+#include "stage/window/GameClearWindow.h"
+#include "stage/window/GameOverWindow.h"
+#include "stage/window/QuitWindow.h"
+#include "stage/window/StageTalkWindow.h"
+#include <optional>
 
 namespace rw {
-
-namespace {
-void Pulse(GameObject* window) {
-    if (!window) return;
-    Sequence::Create(window)
-        ->Append(tween::Scale(window, {1.25f, 1.25f}, 0.2f))
-        ->Append(tween::Scale(window, {1.f, 1.f}, 0.2f));
-}
-} // namespace
 
 void StageSceneManager::CheckPlayerLose() {
     StagePlayer* p = stagePlayer;
@@ -52,8 +44,7 @@ void StageSceneManager::ShowGameOver() {
     SaveData::Save();
     ReadyMovieAd1();
     ReadyInterAd();
-    if (gameOverPanel) gameOverPanel->SetActive(true);
-    Pulse(gameOverWindow);
+    if (endScreens.gameOver) endScreens.gameOver->Open();
 }
 
 void StageSceneManager::LeaveStage(const char* sceneName) {
@@ -112,62 +103,16 @@ void StageSceneManager::CreatePopUpMessage() {
     if (isPopUpTownLv) popUpMessage += gm->GetLocalizeText("Word023") + "\n";
     if (isPopUpRumorLv) popUpMessage += gm->GetLocalizeText("Word024") + "\n";
     // The label leaves out the last line break so the lines sit centred in the window.
-    if (popUpText) popUpText->SetText(popUpMessage.substr(0, popUpMessage.size() - 1));
-}
-
-void StageSceneManager::HookStageTalk() {
-    if (!stageTalkPrinter) return;
-    auto weak = weakAs(this);
-    stageTalkPrinter->onTextPrinted.AddListener([weak] {
-        if (auto* s = weak.get()) s->StageTalkEnd();
-    });
-    stageTalkPrinter->onCharacterPrinted.AddListener([weak](const std::string&) {
-        if (auto* s = weak.get()) s->StageTalkPrinted();
-    });
+    if (endScreens.gameClear)
+        endScreens.gameClear->SetPopUpText(popUpMessage.substr(0, popUpMessage.size() - 1));
 }
 
 void StageSceneManager::ShowStageTalk() {
-    if (stageTalkText) stageTalkText->SetText("");
-    stageTalkList.clear();
-    if (stageTalkWindow) stageTalkWindow->SetActive(true);
-    std::string talk = MasterData::EventTalk(1, GameMasterManager::Instance()->GetLocalizeCode());
-    size_t start = 0;
-    while (true) {
-        size_t bar = talk.find('|', start);
-        stageTalkList.push_back(
-            talk.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    StageNextTalk();
-}
-
-void StageSceneManager::StageTalkStart() {
-    if (stageTalkNextIcon) stageTalkNextIcon->SetActive(false);
-}
-
-void StageSceneManager::StageTalkEnd() {
-    if (stageTalkNextIcon) stageTalkNextIcon->SetActive(true);
-    Invoke("StageNextTalk", 1.5f);
-}
-
-void StageSceneManager::StageTalkPrinted() {
-    GameMasterManager::Instance()->RequestSE(SeNo::Talk);
-}
-
-void StageSceneManager::StageNextTalk() {
-    if (!stageTalkList.empty()) {
-        std::string line = stageTalkList.front();
-        stageTalkList.erase(stageTalkList.begin());
-        StageTalkStart();
-        if (stageTalkPrinter)
-            stageTalkPrinter->Play(line);
-        else
-            StageTalkEnd();
-        return;
-    }
-    if (stageTalkWindow) stageTalkWindow->SetActive(false);
-    Invoke("ShowGameClear", 1.f);
+    if (!talk.window) return Invoke("ShowGameClear", 1.f);
+    auto weak = weakAs(this);
+    talk.window->Open(MasterData::EventTalk(1, GameMasterManager::Instance()->GetLocalizeCode()), [weak] {
+        if (auto* s = weak.get()) s->Invoke("ShowGameClear", 1.f);
+    });
 }
 
 void StageSceneManager::ShowGameClear() {
@@ -175,53 +120,13 @@ void StageSceneManager::ShowGameClear() {
     if (auto* audio = AudioManager::Instance()) audio->StopBGM();
     gm->RequestSE(SeNo::GameResult);
     ReadyInterAd();
-    std::string total = std::to_string(gm->waveTotalCoin);
-    if (gameClearPanel) gameClearPanel->SetActive(true);
-    if (!gameClearWindow) return;
+    if (!endScreens.gameClear) return;
+    const int items[4] = {gm->waveTotalItem1, gm->waveTotalItem2, gm->waveTotalItem3, gm->waveTotalItem4};
     auto weak = weakAs(this);
-    auto call = [weak](void (StageSceneManager::*fn)()) {
-        return [weak, fn] {
-            if (auto* s = weak.get()) (s->*fn)();
-        };
-    };
-    auto seq = Sequence::Create(gameClearWindow);
-    seq->Append(tween::Scale(gameClearWindow, {1.25f, 1.25f}, 0.2f))
-        ->Append(tween::Scale(gameClearWindow, {1.f, 1.f}, 0.2f))
-        ->AppendInterval(0.3f)
-        ->AppendCallback(call(&StageSceneManager::GameClearPhase1))
-        ->AppendInterval(0.3f)
-        ->AppendCallback(call(&StageSceneManager::GameClearPhase2));
-    if (clearCoinValueText)
-        seq->Append(tween::TextTo(clearCoinValueText, total, 0.8f, false, tween::Scramble::Digits));
-    seq->AppendInterval(0.2f)
-        ->AppendCallback(call(&StageSceneManager::GameClearPhase3))
-        ->AppendInterval(0.3f)
-        ->AppendCallback(call(&StageSceneManager::GameClearPhase4));
-}
-
-void StageSceneManager::GameClearPhase1() {
-    if (clearCoinIcon) clearCoinIcon->SetActive(true);
-}
-
-void StageSceneManager::GameClearPhase2() {
-    if (clearCoinValueText) clearCoinValueText->gameObject()->SetActive(true);
-}
-
-void StageSceneManager::GameClearPhase3() {
-    auto* gm = GameMasterManager::Instance();
-    const int totals[4] = {gm->waveTotalItem1, gm->waveTotalItem2, gm->waveTotalItem3, gm->waveTotalItem4};
-    for (int i = 0; i < 4; ++i)
-        if (clearItemCountText[i]) clearItemCountText[i]->SetText(std::to_string(totals[i]));
-    if (clearItemBlock) clearItemBlock->SetActive(true);
-}
-
-void StageSceneManager::GameClearPhase4() {
-    if (isPopUpTownLv || isPopUpRumorLv || isPopUpLastStage) {
-        if (popUpWindow) popUpWindow->SetActive(true);
-        GameMasterManager::Instance()->RequestSE(SeNo::LvUp);
-    }
-    ReadyMovieAd2();
-    if (clearOkButton) clearOkButton->SetActive(true);
+    endScreens.gameClear->Open(gm->waveTotalCoin, items, isPopUpTownLv || isPopUpRumorLv || isPopUpLastStage,
+                               [weak] {
+                                   if (auto* s = weak.get()) s->ReadyMovieAd2();
+                               });
 }
 
 void StageSceneManager::ReadyInterAd() {
@@ -238,28 +143,29 @@ void StageSceneManager::ReadyInterAd() {
     }
 }
 
-void StageSceneManager::OfferMovieAd(GameObject* contents, ui::Text* coinText) {
+std::optional<int> StageSceneManager::MovieAdCoins() const {
     auto* movie = MovieAdManager::Instance();
-    if (!movie || !movie->CanPlay()) return;
-    int coins = GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt(SaveKeys::StageMaxNo));
-    if (coinText) coinText->SetText("+" + std::to_string(coins));
-    if (contents) contents->SetActive(true);
+    if (!movie || !movie->CanPlay()) return std::nullopt;
+    return GameMasterManager::Instance()->MovieRewardCoinNum(SaveData::GetInt(SaveKeys::StageMaxNo));
 }
 
 void StageSceneManager::ReadyMovieAd1() {
-    OfferMovieAd(movieAdContents1, movieAdCoinText1);
+    auto coins = MovieAdCoins();
+    if (coins && endScreens.gameOver) endScreens.gameOver->OfferMovieAd(*coins);
 }
 
 void StageSceneManager::ReadyMovieAd2() {
     auto* gm = GameMasterManager::Instance();
-    if (Random::Range(1, 100) <= 25) {
+    bool offer = Random::Range(1, 100) <= 25;
+    if (offer) {
         gm->movieAdCount = 0;
-        OfferMovieAd(movieAdContents2, movieAdCoinText2);
-        return;
+    } else {
+        int n = gm->movieAdCount + 1;
+        gm->movieAdCount = n >= 4 ? 0 : n;
+        offer = n >= 4;
     }
-    int n = gm->movieAdCount + 1;
-    gm->movieAdCount = n >= 4 ? 0 : n;
-    if (n >= 4) OfferMovieAd(movieAdContents2, movieAdCoinText2);
+    auto coins = offer ? MovieAdCoins() : std::nullopt;
+    if (coins && endScreens.gameClear) endScreens.gameClear->OfferMovieAd(*coins);
 }
 
 void StageSceneManager::OnMovieAdButton1() {
@@ -286,8 +192,8 @@ void StageSceneManager::OnWatchFinished() {
     coinValue = CoinRules::AfterGain(coinValue, coins);
     SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     SaveData::Save();
-    if (movieAdContents1) movieAdContents1->SetActive(false);
-    if (movieAdContents2) movieAdContents2->SetActive(false);
+    if (endScreens.gameOver) endScreens.gameOver->HideMovieAd();
+    if (endScreens.gameClear) endScreens.gameClear->HideMovieAd();
 }
 
 void StageSceneManager::OnWatchFailed() {}
@@ -296,14 +202,14 @@ void StageSceneManager::OnMapBackButton() {
     if (isFade || isQuitWindow) return;
     isQuitWindow = true;
     Time::timeScale = 0.f;
-    if (quitPanel) quitPanel->SetActive(true);
+    if (endScreens.quit) endScreens.quit->Open();
 }
 
 void StageSceneManager::StageModalNoButton() {
     if (isFade || !isQuitWindow) return;
     isQuitWindow = false;
     Time::timeScale = 1.f;
-    if (quitPanel) quitPanel->SetActive(false);
+    if (endScreens.quit) endScreens.quit->Close();
     GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 

@@ -21,11 +21,11 @@
 namespace rw {
 
 void StageSceneManager::MoveStageFadeLeft() {
-    if (StageFadePanel) StageFadePanel->SetActive(true);
-    if (stageFadeLeft) {
-        stageFadeLeft->gameObject()->SetActive(true);
+    if (hud.StageFadePanel) hud.StageFadePanel->SetActive(true);
+    if (hud.stageFadeLeft) {
+        hud.stageFadeLeft->gameObject()->SetActive(true);
         auto self = weakAs(this);
-        tween::AnchorPosX(stageFadeLeft, 1350.f, 0.8f)->OnComplete([self] {
+        tween::AnchorPosX(hud.stageFadeLeft, 1350.f, 0.8f)->OnComplete([self] {
             if (auto* s = self.get()) s->EndMoveStageFadeLeft();
         });
     }
@@ -36,18 +36,18 @@ void StageSceneManager::MoveStageFadeLeft() {
 }
 
 void StageSceneManager::EndMoveStageFadeLeft() {
-    if (StageFadePanel) StageFadePanel->SetActive(false);
+    if (hud.StageFadePanel) hud.StageFadePanel->SetActive(false);
 }
 
 void StageSceneManager::MoveStageFadeRight() {
-    if (StageFadePanel) StageFadePanel->SetActive(true);
-    if (!stageFadeRight) {
+    if (hud.StageFadePanel) hud.StageFadePanel->SetActive(true);
+    if (!hud.stageFadeRight) {
         EndMoveStageFadeRight();
         return;
     }
-    stageFadeRight->gameObject()->SetActive(true);
+    hud.stageFadeRight->gameObject()->SetActive(true);
     auto self = weakAs(this);
-    tween::AnchorPosX(stageFadeRight, -650.f, 0.8f)->OnComplete([self] {
+    tween::AnchorPosX(hud.stageFadeRight, -650.f, 0.8f)->OnComplete([self] {
         if (auto* s = self.get()) s->EndMoveStageFadeRight();
     });
 }
@@ -59,26 +59,26 @@ void StageSceneManager::EndMoveStageFadeRight() {
 void StageSceneManager::ShowStageLogo() {
     auto* gm = GameMasterManager::Instance();
     if (gm->stageMode != 0 && gm->stageMode != 1) return;
-    if (stageLogo) stageLogo->SetActive(true);
-    if (stageLogoAnimator) stageLogoAnimator->Play("Show");
-    if (stageLogoText) {
+    if (hud.stageLogo) hud.stageLogo->SetActive(true);
+    if (hud.stageLogoAnimator) hud.stageLogoAnimator->Play("Show");
+    if (hud.stageLogoText) {
         if (gm->stageMode == 0) {
-            stageLogoText->SetText(gm->GetLocalizeName(Key3("Stage", gm->stageNo)));
-            stageLogoText->color.a = 1.f;
-            stageLogoText->gameObject()->transform.localScale = {0.6f, 0.6f};
-            tween::Scale(stageLogoText->gameObject(), {1.f, 1.f}, 0.9f);
+            hud.stageLogoText->SetText(gm->GetLocalizeName(Key3("Stage", gm->stageNo)));
+            hud.stageLogoText->color.a = 1.f;
+            hud.stageLogoText->gameObject()->transform.localScale = {0.6f, 0.6f};
+            tween::Scale(hud.stageLogoText->gameObject(), {1.f, 1.f}, 0.9f);
         } else {
             QuestData q = SaveData::GetClass(SaveKeys::QuestDataKey, QuestData{});
-            stageLogoText->SetText(gm->GetQuestMapName(q.questNo));
-            stageLogoText->color.a = 0.f;
-            tween::Fade(stageLogoText, 1.f, 1.2f);
+            hud.stageLogoText->SetText(gm->GetQuestMapName(q.questNo));
+            hud.stageLogoText->color.a = 0.f;
+            tween::Fade(hud.stageLogoText, 1.f, 1.2f);
         }
     }
     Invoke("HideStageLogo", 1.4f);
 }
 
 void StageSceneManager::HideStageLogo() {
-    if (stageLogo) stageLogo->SetActive(false);
+    if (hud.stageLogo) hud.stageLogo->SetActive(false);
     Invoke("StartPlayerAutoDash", 0.7f);
 }
 
@@ -99,11 +99,11 @@ void StageSceneManager::EndPlayerAutoDash() {
 
 void StageSceneManager::ShowBossAppearLogo() {
     EndPlayerAutoDash();
-    if (!bossRogoRect) {
+    if (!hud.bossRogoRect) {
         HideBossAppearLogo();
         return;
     }
-    GameObject* logo = bossRogoRect->gameObject();
+    GameObject* logo = hud.bossRogoRect->gameObject();
     logo->SetActive(true);
     auto self = weakAs(this);
     Sequence::Create(logo)
@@ -116,39 +116,40 @@ void StageSceneManager::ShowBossAppearLogo() {
 }
 
 void StageSceneManager::HideBossAppearLogo() {
-    if (bossRogoRect) bossRogoRect->gameObject()->SetActive(false);
+    if (hud.bossRogoRect) hud.bossRogoRect->gameObject()->SetActive(false);
     StartPlayerAutoDash();
 }
 
 void StageSceneManager::ShowEnemyName(int enemyId) {
-    if (!enemyNameRect) return;
-    if (enemyName) enemyName->SetText(GameMasterManager::Instance()->GetLocalizeName(Key3("Enemy", enemyId)));
-    if (enemyNameGroup) enemyNameGroup->alpha = 1.f;
-    enemyNameRect->anchoredPosition = initEnemyNamePosition;
-    GameObject* banner = enemyNameRect->gameObject();
+    if (!hud.enemyNameRect) return;
+    if (hud.enemyName)
+        hud.enemyName->SetText(GameMasterManager::Instance()->GetLocalizeName(Key3("Enemy", enemyId)));
+    if (hud.enemyNameGroup) hud.enemyNameGroup->alpha = 1.f;
+    hud.enemyNameRect->anchoredPosition = initEnemyNamePosition;
+    GameObject* banner = hud.enemyNameRect->gameObject();
     banner->SetActive(true);
     auto self = weakAs(this);
     Sequence::Create(banner)
         ->AppendInterval(1.f)
-        ->Append(tween::AnchorPosX(enemyNameRect, 320.f, 0.6f))
-        ->Join(tween::Fade(enemyNameGroup, 0.f, 0.6f))
+        ->Append(tween::AnchorPosX(hud.enemyNameRect, 320.f, 0.6f))
+        ->Join(tween::Fade(hud.enemyNameGroup, 0.f, 0.6f))
         ->OnComplete([self] {
             if (auto* s = self.get()) s->HideEnemyName();
         });
 }
 
 void StageSceneManager::HideEnemyName() {
-    if (enemyNameRect) enemyNameRect->gameObject()->SetActive(false);
+    if (hud.enemyNameRect) hud.enemyNameRect->gameObject()->SetActive(false);
 }
 
 void StageSceneManager::ShowBossGauge() {
-    if (bossHpBarBack) bossHpBarBack->gameObject()->SetActive(true);
-    if (bossHpBar) bossHpBar->gameObject()->SetActive(true);
+    if (hud.bossHpBarBack) hud.bossHpBarBack->gameObject()->SetActive(true);
+    if (hud.bossHpBar) hud.bossHpBar->gameObject()->SetActive(true);
 }
 
 void StageSceneManager::HideBossGauge() {
-    if (bossHpBarBack) bossHpBarBack->gameObject()->SetActive(false);
-    if (bossHpBar) bossHpBar->gameObject()->SetActive(false);
+    if (hud.bossHpBarBack) hud.bossHpBarBack->gameObject()->SetActive(false);
+    if (hud.bossHpBar) hud.bossHpBar->gameObject()->SetActive(false);
 }
 
 void StageSceneManager::ShakeCamera(float duration, float strength, int vibrato) {
@@ -180,7 +181,7 @@ void StageSceneManager::UpNormalSlashButton() {
 }
 
 void StageSceneManager::HideMapBackButton() {
-    if (mapBackButton) mapBackButton->SetActive(false);
+    if (hud.mapBackButton) hud.mapBackButton->SetActive(false);
 }
 
 } // namespace rw

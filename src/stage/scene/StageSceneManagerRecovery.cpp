@@ -25,12 +25,12 @@ void StageSceneManager::OnUseRecoveryItem(int useNo) {
         if (playerHp >= playerMaxHp || recoveryItemCount1 <= 0) return;
         recoveryItemCount1 = std::max(0, recoveryItemCount1 - 1);
         SaveData::SetInt(SaveKeys::RecoveryItem1, recoveryItemCount1);
-        if (itemUseNumText1) itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
+        if (hud.itemUseNumText1) hud.itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
     } else if (useNo == 1) {
         if (playerSp >= playerMaxSp || recoveryItemCount2 <= 0) return;
         recoveryItemCount2 = std::max(0, recoveryItemCount2 - 1);
         SaveData::SetInt(SaveKeys::RecoveryItem2, recoveryItemCount2);
-        if (itemUseNumText2) itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
+        if (hud.itemUseNumText2) hud.itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
     } else {
         return;
     }

@@ -21,38 +21,11 @@
 #include "stage/effects/StateIcon.h"
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
+#include "stage/window/DropWindow.h"
+#include "stage/window/LvUpWindow.h"
 #include <algorithm>
 
 namespace rw {
-
-namespace {
-
-// Restarts a drop window from its starting place and full opacity, then slides it out.
-void PlayDropWindow(StageSceneManager* m, ui::RectTransform* rect, ui::CanvasGroup* group, Vec2 start,
-                    float wait, bool coin) {
-    if (!rect) return;
-    if (group) group->alpha = 1.f;
-    rect->anchoredPosition = start;
-    GameObject* go = rect->gameObject();
-    go->SetActive(true);
-    auto weak = m->weakAs(m);
-    auto seq = Sequence::Create(go);
-    if (coin && m->dropCoinText)
-        seq->Append(
-            tween::TextTo(m->dropCoinText, m->dropCoinText->text(), 1.f, false, tween::Scramble::Digits));
-    seq->AppendInterval(wait);
-    seq->Append(tween::AnchorPosX(rect, 0.f, 0.6f));
-    if (group) seq->Join(tween::Fade(group, 0.f, 0.6f));
-    seq->OnComplete([weak, coin] {
-        if (auto* s = weak.get()) coin ? s->HideDropCoinWindow() : s->HideDropItemWindow();
-    });
-}
-} // namespace
-
-void StageSceneManager::RememberDropWindowPositions() {
-    if (dropCoinRect) initDropCoinPosition = dropCoinRect->anchoredPosition;
-    if (dropItemRect) initDropItemPosition = dropItemRect->anchoredPosition;
-}
 
 void StageSceneManager::BattleEndNotification() {
     if (stagePlayer) stagePlayer->isBattle = false;
@@ -64,8 +37,7 @@ void StageSceneManager::ShowDropCoinWindow(int value) {
     coinValue = CoinRules::AfterGain(coinValue, value);
     SaveData::SetInt(SaveKeys::MyCoin, coinValue);
     gm->CalWaveTotalCoin(value);
-    if (dropCoinText) dropCoinText->SetText(std::to_string(coinValue));
-    PlayDropWindow(this, dropCoinRect, dropCoinGroup, initDropCoinPosition, 0.5f, true);
+    if (rewards.dropCoin) rewards.dropCoin->Play(std::to_string(coinValue), 0.5f);
 }
 
 std::string StageSceneManager::GetDropItemNameColor(int rareLv) {
@@ -85,16 +57,7 @@ void StageSceneManager::ShowDropItemWindow(int itemNo) {
     } else {
         text = gm->GetLocalizeText("Word017");
     }
-    if (dropItemText) dropItemText->SetText(text);
-    PlayDropWindow(this, dropItemRect, dropItemGroup, initDropItemPosition, 1.5f, false);
-}
-
-void StageSceneManager::HideDropCoinWindow() {
-    if (dropCoinRect) dropCoinRect->gameObject()->SetActive(false);
-}
-
-void StageSceneManager::HideDropItemWindow() {
-    if (dropItemRect) dropItemRect->gameObject()->SetActive(false);
+    if (rewards.dropItem) rewards.dropItem->Play(text, 1.5f);
 }
 
 void StageSceneManager::CheckCollection(int checkEnemyNo, int checkItemNo) {
@@ -141,9 +104,7 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
             checkBattleEndNo = 2;
             statusUp = StatusAllocation::Begin(statusUp.basePoint + oneLvUpStatusPointValue * gained);
             ShowLvUpPointValue();
-            if (lvupInfoText)
-                lvupInfoText->SetText(gm->GetLocalizeText("Word022") + "\n" + std::to_string(playerLv - 1) +
-                                      " -> " + std::to_string(playerLv));
+            if (rewards.lvUp) rewards.lvUp->ShowLvUpInfo(playerLv - 1, playerLv);
             SaveData::SetInt(SaveKeys::PlayerLv, playerLv);
             SaveData::SetInt(SaveKeys::PlayerExp, playerExp);
             SaveData::SetInt(SaveKeys::StatusPoint, statusUp.basePoint);
@@ -151,11 +112,11 @@ void StageSceneManager::BattleEndPhase(int exp, bool clearFlg) {
             UpdatePlayerLv();
             UpdatePlayerHp();
             UpdatePlayerSp();
-            if (lvUpEffect && stagePlayer) {
-                Vec2 p = lvUpEffect->transform.position();
-                lvUpEffect->transform.SetPosition({stagePlayer->transform().position().x, p.y});
-                lvUpEffect->SetActive(true);
-                if (lvUpEffectAnimator) lvUpEffectAnimator->Play("Show");
+            if (rewards.lvUpEffect && stagePlayer) {
+                Vec2 p = rewards.lvUpEffect->transform.position();
+                rewards.lvUpEffect->transform.SetPosition({stagePlayer->transform().position().x, p.y});
+                rewards.lvUpEffect->SetActive(true);
+                if (rewards.lvUpEffectAnimator) rewards.lvUpEffectAnimator->Play("Show");
             }
             gm->RequestSE(SeNo::LvUp);
         }
@@ -187,24 +148,18 @@ void StageSceneManager::BattleEndRecovery() {
 }
 
 void StageSceneManager::ShowLvUpPointValue() {
-    if (lvUpPointValueText) lvUpPointValueText->SetText(std::to_string(statusUp.canPoint));
+    if (rewards.lvUp) rewards.lvUp->ShowLvUpPointValue(statusUp.canPoint);
 }
 
 void StageSceneManager::RefreshLvUpWindowTexts() {
-    const int values[4] = {statusStr, statusVit, statusAgi, statusInt};
-    for (int i = 0; i < 4; ++i) {
-        if (lvUpStatusValueText[i]) lvUpStatusValueText[i]->SetText(std::to_string(values[i]));
-        if (lvUpPointSetText[i]) lvUpPointSetText[i]->SetText(std::to_string(statusUp.rows[i]));
-    }
-    ShowLvUpPointValue();
+    if (rewards.lvUp) rewards.lvUp->Refresh({statusStr, statusVit, statusAgi, statusInt}, statusUp);
 }
 
 void StageSceneManager::ShowLvUpWindow() {
     RefreshLvUpWindowTexts();
-    if (lvUpPanel) lvUpPanel->SetActive(true);
-    if (lvUpWindowRect) tween::AnchorJump(lvUpWindowRect, lvUpWindowRect->anchoredPosition, 30.f, 1, 0.3f);
-    if (lvUpEffectAnimator) lvUpEffectAnimator->Play("Wait");
-    if (lvUpEffect) lvUpEffect->SetActive(false);
+    if (rewards.lvUp) rewards.lvUp->Open();
+    if (rewards.lvUpEffectAnimator) rewards.lvUpEffectAnimator->Play("Wait");
+    if (rewards.lvUpEffect) rewards.lvUpEffect->SetActive(false);
 }
 
 void StageSceneManager::OnLvUpIncrease(int buttonNo) {
@@ -218,7 +173,7 @@ void StageSceneManager::OnLvUpDecrease(int buttonNo) {
 }
 
 void StageSceneManager::OnLvUpDoneButton() {
-    if (lvUpPanel) lvUpPanel->SetActive(false);
+    if (rewards.lvUp) rewards.lvUp->Close();
     statusUp.Confirm(statusStr, statusVit, statusAgi, statusInt);
     statusUp = StatusAllocation::Begin(statusUp.basePoint);
     SaveData::SetInt(SaveKeys::StatusStr, statusStr);

@@ -53,9 +53,9 @@ void StageSceneManager::loadSkillData() {
         }
     }
     for (int i = 0; i < 3; ++i)
-        SetupButton(atkSkillNo[i], atkSkillImage[i], atkSkillCoolTime[i], "atkskillnone");
+        SetupButton(atkSkillNo[i], skills.atkSkillImage[i], skills.atkSkillCoolTime[i], "atkskillnone");
     for (int i = 0; i < 2; ++i)
-        SetupButton(defSkillNo[i], defSkillImage[i], defSkillCoolTime[i], "defskillnone");
+        SetupButton(defSkillNo[i], skills.defSkillImage[i], skills.defSkillCoolTime[i], "defskillnone");
 }
 
 const SkillRow* StageSceneManager::UsableSkill(int skillNo, const SkillCoolTime* gauge) const {
@@ -76,7 +76,7 @@ void StageSceneManager::SpendSkill(const SkillRow& row, SkillCoolTime* gauge) {
 
 void StageSceneManager::OnAtkSkillButton(int no) {
     if (no < 0 || no > 2) return;
-    SkillCoolTime* gauge = atkSkillCoolTime[no];
+    SkillCoolTime* gauge = skills.atkSkillCoolTime[no];
     const SkillRow* row = UsableSkill(atkSkillNo[no], gauge);
     if (!row) return;
     SpendSkill(*row, gauge);
@@ -110,7 +110,7 @@ bool StageSceneManager::CheckDefSkillCanUse(int typeNo) const {
 void StageSceneManager::OnDefSkillButton(int no) {
     if (no < 0 || no > 1) return;
     int skillNo = defSkillNo[no];
-    SkillCoolTime* gauge = defSkillCoolTime[no];
+    SkillCoolTime* gauge = skills.defSkillCoolTime[no];
     const SkillRow* row = UsableSkill(skillNo, gauge);
     if (!row || !CheckDefSkillCanUse(row->SkillType)) return;
     SpendSkill(*row, gauge);
@@ -121,73 +121,73 @@ void StageSceneManager::OnDefSkillButton(int no) {
 }
 
 void StageSceneManager::StopSkillCoolTime() {
-    for (auto* g : atkSkillCoolTime)
+    for (auto* g : skills.atkSkillCoolTime)
         if (g) g->isStop = true;
-    for (auto* g : defSkillCoolTime)
+    for (auto* g : skills.defSkillCoolTime)
         if (g) g->isStop = true;
 }
 
 void StageSceneManager::RestartSkillCoolTime() {
-    for (auto* g : atkSkillCoolTime)
+    for (auto* g : skills.atkSkillCoolTime)
         if (g) g->isStop = false;
-    for (auto* g : defSkillCoolTime)
+    for (auto* g : skills.defSkillCoolTime)
         if (g) g->isStop = false;
 }
 
 void StageSceneManager::ResetSkillCoolTime() {
-    for (auto* g : atkSkillCoolTime)
+    for (auto* g : skills.atkSkillCoolTime)
         if (g) g->ResetCoolTime();
-    for (auto* g : defSkillCoolTime)
+    for (auto* g : skills.defSkillCoolTime)
         if (g) g->ResetCoolTime();
 }
 
 void StageSceneManager::ShowPlayerSkillName(const std::string& name) {
-    if (playerSkillName) playerSkillName->SetText(name);
-    if (playerSkillNameObject) playerSkillNameObject->SetActive(true);
+    if (skills.playerSkillName) skills.playerSkillName->SetText(name);
+    if (skills.playerSkillNameObject) skills.playerSkillNameObject->SetActive(true);
 }
 
 void StageSceneManager::HidePlayerSkillName() {
-    if (playerSkillNameObject) playerSkillNameObject->SetActive(false);
+    if (skills.playerSkillNameObject) skills.playerSkillNameObject->SetActive(false);
 }
 
 void StageSceneManager::ShowPlayerSkillCutin() {
-    if (!skillCutin) return;
+    if (!skills.skillCutin) return;
     if (stagePlayer) {
-        Vec2 c = skillCutin->transform.position();
-        skillCutin->transform.SetPosition({stagePlayer->transform().position().x + 2.f, c.y});
+        Vec2 c = skills.skillCutin->transform.position();
+        skills.skillCutin->transform.SetPosition({stagePlayer->transform().position().x + 2.f, c.y});
     }
-    skillCutin->SetActive(true);
-    if (skillCutinAnimator) skillCutinAnimator->Play("PlayerSkillCutin");
+    skills.skillCutin->SetActive(true);
+    if (skills.skillCutinAnimator) skills.skillCutinAnimator->Play("PlayerSkillCutin");
 }
 
 void StageSceneManager::HideSkillCutin() {
-    if (skillCutin) skillCutin->SetActive(false);
+    if (skills.skillCutin) skills.skillCutin->SetActive(false);
 }
 
 void StageSceneManager::ShowEnemySkillNameAutoHide(const std::string& name, float duration) {
-    if (enemySkillName) enemySkillName->SetText(name);
-    if (enemySkillNameObject) enemySkillNameObject->SetActive(true);
+    if (skills.enemySkillName) skills.enemySkillName->SetText(name);
+    if (skills.enemySkillNameObject) skills.enemySkillNameObject->SetActive(true);
     Invoke("HideEnemySkillName", duration);
 }
 
 void StageSceneManager::HideEnemySkillName() {
-    if (enemySkillNameObject) enemySkillNameObject->SetActive(false);
+    if (skills.enemySkillNameObject) skills.enemySkillNameObject->SetActive(false);
 }
 
 void StageSceneManager::ShowEnemySkillCutin() {
-    if (skillCutin) {
+    if (skills.skillCutin) {
         if (stagePlayer) {
-            Vec2 c = skillCutin->transform.position();
-            skillCutin->transform.SetPosition({stagePlayer->transform().position().x + 2.f, c.y});
+            Vec2 c = skills.skillCutin->transform.position();
+            skills.skillCutin->transform.SetPosition({stagePlayer->transform().position().x + 2.f, c.y});
         }
-        skillCutin->SetActive(true);
-        if (skillCutinAnimator) skillCutinAnimator->Play("EnemySkillCutin");
+        skills.skillCutin->SetActive(true);
+        if (skills.skillCutinAnimator) skills.skillCutinAnimator->Play("EnemySkillCutin");
     }
     StopSkillCoolTime();
 }
 
 void StageSceneManager::HideEnemySkillCutin() {
-    if (skillCutin) skillCutin->SetActive(false);
+    if (skills.skillCutin) skills.skillCutin->SetActive(false);
     RestartSkillCoolTime();
 }
 

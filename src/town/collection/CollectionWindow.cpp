@@ -3,7 +3,6 @@
 #include "core/master/MasterData.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -11,20 +10,19 @@
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/collection/CollectionContents.h"
+#include "town/collection/CollectionWindowLayout.h"
 #include "town/shop/TownWindowParts.h"
 
 #include <cstdio>
 
 namespace rw {
 
-using namespace ui;
 using town::Show;
 using town::Word;
+using ui::Text;
 
 namespace {
 
-constexpr int kRows = 5; // cells per column; two columns of five make a page
-constexpr Vec2 kPitch{556, 84};
 const char* kUnknown = "?????";
 
 std::string Padded(const char* prefix, int n) {
@@ -51,10 +49,8 @@ std::vector<std::string> DropKeys(const std::string& text) {
     return keys;
 }
 
-// Places cell `index` of a page: the left column holds 1..5, the right 6..10.
 void PlaceCell(GameObject* cell, int index) {
-    auto* rt = cell->GetComponent<RectTransform>();
-    rt->anchoredPosition = {kPitch.x * float(index / kRows), -kPitch.y * float(index % kRows)};
+    cell->GetComponent<ui::RectTransform>()->anchoredPosition = CollectionWindowLayout::CellPosition(index);
 }
 
 template <class Cell>
@@ -77,41 +73,6 @@ void BuildCells(GameObject* parent, const char* templatePath, const char* prefix
 int CollectionWindow::Percent(size_t recorded, int total) {
     if (total <= 0) return 0;
     return int(float(recorded) / float(total) * 100.f);
-}
-
-CollectionWindow* CollectionWindow::Build(GameObject* frame, HomeSceneManager& m) {
-    RegisterCollectionTemplates();
-    auto* w = frame->AddComponent<CollectionWindow>();
-    w->manager = &m;
-    w->collectionPanel = m.collectionPanel;
-
-    w->collectionMonsterButton =
-        MakeTab(frame, "CollectionMonsterChange", Place{{-420, -80}, {200, 56}, Anchor::TopRight},
-                Word("ShopWord016"), true, [w] { w->OnCollectionMonsterChange(); });
-    w->collectionItemButton =
-        MakeTab(frame, "CollectionItemChange", Place{{-210, -80}, {200, 56}, Anchor::TopRight},
-                Word("ShopWord017"), false, [w] { w->OnCollectionItemChange(); });
-    w->ShowList(0);
-
-    const Place area{{0, -150}, {kPitch.x * 2 - 16, kPitch.y * kRows}, Anchor::Top};
-    w->collectionContainer1 = MakeNode(frame, "CollectionContainer1", area);
-    w->collectionContainer2 = MakeNode(frame, "CollectionContainer2", area);
-    w->monsterContentsParent = MakeNode(w->collectionContainer1, "CollectionMonsterContents",
-                                        Place{{0, 0}, {0, 0}, Anchor::Stretch});
-    w->itemContentsParent =
-        MakeNode(w->collectionContainer2, "CollectionItemContents", Place{{0, 0}, {0, 0}, Anchor::Stretch});
-    w->collectionContainer2->SetActive(false);
-
-    MakeButton(
-        frame, "CollectionCursor1", Place{{-150, 22}, {120, 64}, Anchor::Bottom}, "<",
-        [w] { w->OnCollectionCursor(0); }, 34.f);
-    MakeButton(
-        frame, "CollectionCursor2", Place{{150, 22}, {120, 64}, Anchor::Bottom}, ">",
-        [w] { w->OnCollectionCursor(1); }, 34.f);
-    w->collectionPageText =
-        MakeText(frame, "CollectionPageText", Place{{0, 22}, {160, 64}, Anchor::Bottom}, "", 28.f);
-    w->collectionPageText->verticalAlignment = VAlign::Middle;
-    return w;
 }
 
 void CollectionWindow::InitializeCollectionMonster() {
@@ -207,9 +168,9 @@ void CollectionWindow::OnCollectionCursor(int buttonNo) {
 }
 
 void CollectionWindow::ShowCount(size_t recorded, int total) {
-    if (manager->collectionCountText)
-        manager->collectionCountText->SetText(Word("Word021") + ": " +
-                                              std::to_string(Percent(recorded, total)) + "%");
+    if (manager->shops.collectionCountText)
+        manager->shops.collectionCountText->SetText(Word("Word021") + ": " +
+                                                    std::to_string(Percent(recorded, total)) + "%");
 }
 
 // The list tabs still take a press on the shown one, which the handlers ignore.
@@ -225,7 +186,7 @@ void CollectionWindow::OnCollectionMonsterChange() {
     ShowList(0);
     Show(collectionContainer2, false);
     Show(collectionContainer1, true);
-    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word018"));
+    if (m.shops.collectionHeader) m.shops.collectionHeader->SetText(Word("Word018"));
     ShowCount(m.collectionListData.monsterList.size(), m.enemyMaxNo);
     ShowPage(m.collectionMonsterPageIndex, m.collectionMonsterMaxPageNum);
     town::PlaySe(SeNo::Tap1);
@@ -238,7 +199,7 @@ void CollectionWindow::OnCollectionItemChange() {
     ShowList(1);
     Show(collectionContainer1, false);
     Show(collectionContainer2, true);
-    if (m.collectionHeader) m.collectionHeader->SetText(Word("Word019"));
+    if (m.shops.collectionHeader) m.shops.collectionHeader->SetText(Word("Word019"));
     ShowCount(m.collectionListData.itemList.size(), m.collectionMaxItemNo);
     ShowPage(m.collectionItemPageIndex, m.collectionItemMaxPageNum);
     town::PlaySe(SeNo::Tap1);

@@ -5,13 +5,9 @@
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/ItemContents.h"
@@ -22,61 +18,7 @@
 
 namespace rw {
 
-using namespace ui;
-
-namespace {
-std::string Word(const char* key) {
-    return GameMasterManager::GetLocalizeText(key);
-}
-} // namespace
-
-InventoryWindow* InventoryWindow::Build(GameObject* mainWindow, HomeSceneManager& m) {
-    auto* w = mainWindow->AddComponent<InventoryWindow>();
-    w->manager = &m;
-
-    // Four columns at the grid pitch; a little under four rows show, so the cut row hints at
-    // scrolling.
-    ScrollRect* scroll =
-        MakeScrollView(mainWindow, "InventoryScrollView", Place{{16, -12}, {412, 420}, Anchor::TopLeft});
-    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, 4);
-    layout->paddingLeft = 6;
-    layout->paddingTop = 10;
-    layout->paddingBottom = 10;
-    w->contentsParent = scroll->content->gameObject();
-
-    // The summary on the right; the item detail area slides over it.
-    GameObject* side =
-        MakeNode(mainWindow, "InventorySummary", Place{{-24, -16}, {520, 470}, Anchor::TopRight});
-    MakeText(side, "InventoryCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("MenuWord033"),
-             28.f, HAlign::Left);
-    w->grid.countLabel = MakeText(side, "InventoryCountText", Place{{0, 0}, {200, 44}, Anchor::TopRight},
-                                  "0 / 32", 30.f, HAlign::Right);
-    MakeText(side, "RecoveryItemCaption1", Place{{0, -64}, {380, 40}, Anchor::TopLeft}, Word("MenuWord029"),
-             26.f, HAlign::Left);
-    w->recoveryItemText1 = MakeText(side, "RecoveryItemText1", Place{{0, -64}, {120, 40}, Anchor::TopRight},
-                                    "0", 28.f, HAlign::Right);
-    MakeText(side, "RecoveryItemCaption2", Place{{0, -112}, {380, 40}, Anchor::TopLeft}, Word("MenuWord030"),
-             26.f, HAlign::Left);
-    w->recoveryItemText2 = MakeText(side, "RecoveryItemText2", Place{{0, -112}, {120, 40}, Anchor::TopRight},
-                                    "0", 28.f, HAlign::Right);
-
-    MakeButton(
-        side, "SortButton1", Place{{0, -190}, {250, 64}, Anchor::TopLeft}, Word("MenuWord019"),
-        [w] { w->OnSortButton(0); }, 24.f);
-    MakeButton(
-        side, "SortButton2", Place{{0, -190}, {250, 64}, Anchor::TopRight}, Word("MenuWord020"),
-        [w] { w->OnSortButton(1); }, 24.f);
-    MakeButton(
-        side, "AllSellButton", Place{{0, -280}, {250, 64}, Anchor::TopRight}, Word("MenuWord021"),
-        [&m] {
-            if (m.itemInfoModal) m.itemInfoModal->OnAllSellButton();
-        },
-        24.f);
-    Text* hint = MakeText(side, "InventoryHint", Place{{0, 0}, {520, 100}, Anchor::Bottom},
-                          Word("MenuWord034"), 22.f, HAlign::Left);
-    hint->color = Color::Rgba8(190, 200, 225);
-    return w;
-}
+using ui::RectTransform;
 
 void InventoryWindow::InitializeInventoryItems() {
     HomeSceneManager& m = *manager;
@@ -125,7 +67,7 @@ ItemData* InventoryWindow::Selected() {
 void InventoryWindow::OnInventoryItemButton(int itemIndex) {
     HomeSceneManager& m = *manager;
     auto& list = m.inventoryList;
-    if (ItemInfoArea* area = m.itemInfoArea; area && itemIndex >= 0 && itemIndex < int(list.size())) {
+    if (ItemInfoArea* area = m.menu.itemInfoArea; area && itemIndex >= 0 && itemIndex < int(list.size())) {
         const ItemData& item = list[size_t(itemIndex)];
         const bool equipped = item.isEquipped();
         area->SetActionsInteractable(!equipped, !equipped && item.lockType != 1);
@@ -185,7 +127,7 @@ void InventoryWindow::ItemLockChange() {
     ItemData* item = Selected();
     ItemContents* cell = grid.Cell(m.inventorySelectIndex);
     if (!item || !cell) return;
-    ItemInfoArea* area = m.itemInfoArea;
+    ItemInfoArea* area = m.menu.itemInfoArea;
     const bool lock = item->lockType != 1;
     item->lockType = lock ? 1 : 0;
     if (cell->lockImage) cell->lockImage->gameObject()->SetActive(lock);
@@ -205,13 +147,13 @@ void InventoryWindow::ItemEquipDone(int typeNo) {
     ItemData* item = Selected();
     if (!item) return;
     auto& list = m.inventoryList;
-    if (m.itemInfoArea) m.itemInfoArea->SetActionsInteractable(false, false);
+    if (m.menu.itemInfoArea) m.menu.itemInfoArea->SetActionsInteractable(false, false);
     InventoryRules::Equip(list, size_t(m.inventorySelectIndex), typeNo);
     SaveData::SetList(SaveKeys::MyInventory, list);
     m.isDataSave = true;
     UpdateEquip();
     m.UpdatePlayerStatus();
-    if (m.itemInfoArea) m.itemInfoArea->ShowState();
+    if (m.menu.itemInfoArea) m.menu.itemInfoArea->ShowState();
 }
 
 } // namespace rw

@@ -1,12 +1,7 @@
 #include "town/itembox/ItemBoxWindow.h"
 
 #include "platform/GameObject.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/inventory/ItemContents.h"
@@ -15,40 +10,6 @@
 #include <algorithm>
 
 namespace rw {
-
-using namespace ui;
-using town::Word;
-
-ItemBoxWindow* ItemBoxWindow::Build(GameObject* frame, HomeSceneManager& m) {
-    auto* w = frame->AddComponent<ItemBoxWindow>();
-    w->manager = &m;
-    w->itemBoxPanel = m.itemBoxPanel;
-
-    // The grid on the left, where the inventory's is: the item detail area slides in over the
-    // right half, as it does in the menu.
-    GameObject* body =
-        MakePanel(frame, "ItemBoxMainWindow", Place{{0, 30}, {1120, 500}, Anchor::Bottom}, Look::Panel)
-            ->gameObject();
-    ScrollRect* scroll =
-        MakeScrollView(body, "ItemBoxScrollView", Place{{16, -12}, {412, 476}, Anchor::TopLeft});
-    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, m.inventoryRowNum);
-    layout->paddingLeft = 6;
-    layout->paddingTop = 10;
-    layout->paddingBottom = 10;
-    w->contentsParent = scroll->content->gameObject();
-
-    GameObject* side = MakeNode(body, "ItemBoxSummary", Place{{-24, -16}, {520, 470}, Anchor::TopRight});
-    MakeText(side, "ItemBoxCountCaption", Place{{0, 0}, {300, 44}, Anchor::TopLeft}, Word("ShopWord004"),
-             28.f, HAlign::Left);
-    w->grid.countLabel = MakeText(side, "ItemBoxCountText", Place{{0, 0}, {200, 44}, Anchor::TopRight},
-                                  "0 / 64", 30.f, HAlign::Right);
-    Text* hint = MakeText(side, "ItemBoxHint", Place{{0, -70}, {520, 140}, Anchor::Top}, Word("ShopWord005"),
-                          24.f, HAlign::Left);
-    hint->verticalAlignment = VAlign::Top;
-    hint->color = Color::Rgba8(190, 200, 225);
-    m.itemBoxGrid = &w->grid;
-    return w;
-}
 
 void ItemBoxWindow::InitializeItemBoxItems() {
     HomeSceneManager& m = *manager;

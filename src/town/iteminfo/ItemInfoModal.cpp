@@ -6,24 +6,17 @@
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
-#include "platform/ui/FocusHint.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
 #include "town/iteminfo/ItemSale.h"
-#include "town/iteminfo/SolidWindow.h"
+#include "town/shop/TownWindowParts.h"
 
 namespace rw {
 
-using namespace ui;
+using town::Word;
 
 namespace {
-
-std::string Word(const char* key) {
-    return GameMasterManager::GetLocalizeText(key);
-}
 
 const ItemData* At(const std::vector<ItemData>& list, int index) {
     return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
@@ -46,33 +39,6 @@ std::string SellAllList(const std::vector<ItemData>& list) {
 }
 
 } // namespace
-
-ItemInfoModal* ItemInfoModal::Build(GameObject* root, HomeSceneManager& m) {
-    // The dim backdrop catches every tap outside the window.
-    GameObject* panel =
-        MakePanel(root, "ItemInfoModalWindow", Place{{0, 0}, {0, 0}, Anchor::Stretch}, Look::Dim)
-            ->gameObject();
-    auto* w = panel->AddComponent<ItemInfoModal>();
-    w->manager = &m;
-    GameObject* frame =
-        MakeSolidWindow(panel, "ItemInfoModalFrame", Place{{0, 0}, {660, 380}, Anchor::Center});
-    w->itemInfoModalText = MakeText(frame, "ItemInfoModalText", Place{{0, -30}, {580, 180}, Anchor::Top}, "",
-                                    28.f, HAlign::Center);
-    w->itemInfoModalErrorText =
-        MakeText(frame, "ItemInfoModalErrorText", Place{{0, 112}, {600, 40}, Anchor::Bottom}, "", 24.f,
-                 HAlign::Center);
-    w->itemInfoModalErrorText->color = Color::Rgba8(255, 120, 110);
-    w->itemInfoModalListText = MakeText(frame, "ItemInfoModalListText",
-                                        Place{{0, 150}, {600, 40}, Anchor::Bottom}, "", 21.f, HAlign::Center);
-    w->itemInfoModalListText->color = Color::Rgba8(255, 214, 110);
-    MakeButton(frame, "ItemInfoModalYesButton", Place{{-130, 30}, {220, 72}, Anchor::Bottom},
-               Word("MenuWord027"), [w] { w->OnItemInfoModalYesButton(); });
-    ui::FocusSafeChoice(MakeButton(frame, "ItemInfoModalNoButton",
-                                   Place{{130, 30}, {220, 72}, Anchor::Bottom}, Word("MenuWord028"),
-                                   [w] { w->OnItemInfoModalNoButton(); }));
-    panel->SetActive(false);
-    return w;
-}
 
 void ItemInfoModal::Ask(int type) {
     itemModalType = type;

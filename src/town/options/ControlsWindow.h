@@ -45,6 +45,7 @@ private:
     int waitSlot_ = 0;
     long waitFrom_ = 0; // keys count from this frame on (not the press that chose the button)
 
+    static std::string ActionName(const std::string& action); // the action's name in the language
     void ShowKeys();
     void EndWait(const std::string& message);
 };

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace rw {
@@ -64,7 +65,8 @@ public:
     void HideRumorShopWindow();
 
 private:
-    int Price(int grade) const; // grade 1..4
+    static std::string LvLabel(int grade); // "Lv 2"
+    int Price(int grade) const;            // grade 1..4
     void ShowRow(int row, int grade);
     void FillResult(const QuestData& quest);
     void ShowResultWindow();

@@ -4,8 +4,10 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "town/iteminfo/SolidWindow.h"
@@ -41,6 +43,15 @@ GameObject* MakeSubWindow(GameObject* root, const std::string& name, Vec2 size, 
     panel->SetActive(false);
     *panelOut = panel;
     return frame;
+}
+
+GameObject* MakeItemGridView(GameObject* parent, const std::string& name, float height, int columns) {
+    ScrollRect* scroll = MakeScrollView(parent, name, Place{{16, -12}, {412, height}, Anchor::TopLeft});
+    GridLayoutGroup* layout = AddGrid(scroll, {88, 100}, {12, 10}, columns);
+    layout->paddingLeft = 6;
+    layout->paddingTop = 10;
+    layout->paddingBottom = 10;
+    return scroll->content->gameObject();
 }
 
 Text* MakeCoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float width,

@@ -1,0 +1,72 @@
+#include "stage/window/StageWindowParts.h"
+#include "platform/GameObject.h"
+#include "platform/TweenSequence.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "stage/scene/StageHudWidgets.h"
+#include "stage/scene/StageSceneManager.h"
+
+namespace rw::stagewindow {
+
+using namespace stagehud;
+
+namespace {
+const Vec2 kCenter{0.5f, 0.5f};
+} // namespace
+
+std::function<void()> Action(StageSceneManager& m, void (StageSceneManager::*action)()) {
+    return [weak = m.weakAs(&m), action] {
+        if (auto* s = weak.get()) (s->*action)();
+    };
+}
+
+ui::Button* MakeTextButton(GameObject* parent, const std::string& name, const std::string& caption, Vec2 pos,
+                           Vec2 size, std::function<void()> onClick) {
+    auto* b = MakeButton(parent, name, "UI/Button", kCenter, pos, size);
+    MakeLabel(b->gameObject(), "Caption", caption, 28.f, kCenter, {0.f, 0.f}, {size.x - 16.f, size.y - 8.f});
+    b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+GameObject* MakeModalPanel(GameObject* root, const std::string& name, Vec2 windowSize, GameObject** window) {
+    auto* dim = MakeImage(root, name, "UI/White", {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    // Reaches past the safe area to the screen's edges; the window stays centred.
+    dim->rectTransform()->Stretch(-ui::Canvas::kWidth, -ui::Canvas::kWidth, -ui::Canvas::kHeight,
+                                  -ui::Canvas::kHeight);
+    dim->color = Color{0.f, 0.f, 0.f, 0.55f};
+    dim->raycastTarget = true;
+    auto* win = MakeImage(dim->gameObject(), "Window", "UI/Window", kCenter, {0.f, 0.f}, windowSize);
+    win->raycastTarget = true;
+    *window = win->gameObject();
+    dim->gameObject()->SetActive(false);
+    return dim->gameObject();
+}
+
+GameObject* MakeMovieOffer(GameObject* window, const std::string& name, Vec2 pos, ui::Text** coinText,
+                           std::function<void()> onClick) {
+    auto* b = MakeTextButton(window, name, "", pos, {300.f, 70.f}, std::move(onClick));
+    b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(StageText("StageWord009"));
+    b->gameObject()->FindChild("Caption")->GetComponent<ui::RectTransform>()->anchoredPosition = {-50.f, 0.f};
+    MakeImage(b->gameObject(), "Coin", "UI/Coin", kCenter, {56.f, 0.f}, {30.f, 30.f});
+    *coinText = MakeLabel(b->gameObject(), "CoinText", "", 26.f, kCenter, {112.f, 0.f}, {90.f, 40.f}, 1,
+                          Color::Rgba8(255, 230, 120));
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
+void ShowMovieOffer(GameObject* offer, ui::Text* coinText, int coins) {
+    if (coinText) coinText->SetText("+" + std::to_string(coins));
+    if (offer) offer->SetActive(true);
+}
+
+std::shared_ptr<Sequence> Pulse(GameObject* window) {
+    return Sequence::Create(window)
+        ->Append(tween::Scale(window, {1.25f, 1.25f}, 0.2f))
+        ->Append(tween::Scale(window, {1.f, 1.f}, 0.2f));
+}
+
+} // namespace rw::stagewindow
