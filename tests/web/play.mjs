@@ -6,9 +6,10 @@ const kinds = ['LvUpDoneButton', 'GameClearOkButton', 'GameOverMapReturn'];
 const has = (p, name) => p.buttons.some((b) => b.name === name);
 
 // Each way moves through the same screens: a keyboard by keys and the focus, a mouse by clicks,
-// a finger by taps. The keyboard slashes by holding Space; a pointer taps the slash button
-// quickly, as a player does (a press while the hero runs or still swings does nothing, and a
-// held one stays unarmed, so holding a pointer from the run on would waste the battle).
+// a finger by taps. Slashing: the keyboard holds Space (a held key keeps pressing until the
+// battle takes it). A pointer's press counts only in battle and not in mid-swing, and a held
+// pointer never presses again by itself, so the mouse and the finger tap the button quickly,
+// at least once a frame, which loses nothing against the held key.
 const keyboard = (d) => {
   const key = (k) => () => d.page.keyboard.press(k);
   let held = false;
@@ -27,28 +28,47 @@ const keyboard = (d) => {
   };
 };
 
-const pointer = (d, how, tapAt) => {
-  let at = null; // the slash button does not move during a stage
-  return {
-    start: () => d.press(how, 'StartButton', 'HomeScene'),
-    toMap: () => d.press(how, 'MapMoveButton', 'MapScene'),
-    toStage: () => d.press(how, 'MapMoveDoneButton', 'StageScene'),
-    toTown: () => d.press(how, 'TownReturnButton', 'HomeScene'),
-    button: how,
-    slash: async () => { at = at || (await d.centre('NormalSlashButton')); await tapAt(at); },
+const pointer = (d, how, slashing) => ({
+  start: () => d.press(how, 'StartButton', 'HomeScene'),
+  toMap: () => d.press(how, 'MapMoveButton', 'MapScene'),
+  toStage: () => d.press(how, 'MapMoveDoneButton', 'StageScene'),
+  toTown: () => d.press(how, 'TownReturnButton', 'HomeScene'),
+  button: how,
+  ...slashing,
+});
+// The slash button does not move during a stage.
+const slashAt = (d) => { let at = null; return async () => (at = at || (await d.centre('NormalSlashButton'))); };
+
+const mouse = (d) => {
+  const at = slashAt(d);
+  return pointer(d, d.click, {
+    slash: async () => { const c = await at(); await d.page.mouse.click(c.x, c.y); },
     release: async () => {},
-  };
+  });
+};
+const touch = (d) => {
+  const at = slashAt(d);
+  let cdp = null, id = 1000;
+  return pointer(d, d.tap, {
+    // The end goes out before the start is answered, so a tap costs one round trip.
+    slash: async () => {
+      const c = await at();
+      cdp = cdp || (await d.page.createCDPSession());
+      const point = { x: Math.round(c.x), y: Math.round(c.y), id: ++id };
+      await Promise.all([cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] }),
+                         cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })]);
+    },
+    release: async () => {},
+  });
 };
 
-const mouse = (d) => pointer(d, d.click, (c) => d.page.mouse.click(c.x, c.y));
-const touch = (d) => pointer(d, d.tap, (c) => d.page.touchscreen.tap(c.x, c.y));
-
-// Each way on its own screen: the desktop size for the keys, a 4:3 window for the mouse (bars
-// above and below the game), a hi-DPI phone held sideways for the finger (bars at the sides).
+// Each way on its own screen, small so that three pages keep their pace on two cores: the
+// game's own shape for the keys, a 4:3 window for the mouse (bars above and below the game), a
+// hi-DPI phone held sideways for the finger (bars at the sides).
 export const ways = {
-  keyboard: { make: keyboard, viewport: { width: 1334, height: 750, deviceScaleFactor: 1 } },
-  mouse: { make: mouse, viewport: { width: 1024, height: 768, deviceScaleFactor: 1 } },
-  touch: { make: touch, viewport: { width: 812, height: 375, deviceScaleFactor: 2, hasTouch: true, isMobile: true } },
+  keyboard: { make: keyboard, viewport: { width: 640, height: 360, deviceScaleFactor: 1 } },
+  mouse: { make: mouse, viewport: { width: 560, height: 420, deviceScaleFactor: 1 } },
+  touch: { make: touch, viewport: { width: 520, height: 240, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true } },
 };
 
 // Fights until the clear window is up (true) or the defeat window (false); a level-up window
@@ -106,19 +126,21 @@ export async function playStageOne(browser, url, name, outDir, logs, step) {
     await way.toMap();
     // A defeat can happen to a player who only slashes; one more try, as a player would.
     for (let attempt = 1; ; ++attempt) {
-      await way.toStage();
+      const p0 = await way.toStage(), t0 = Date.now();
       step(`${name}: stage 1 entered`);
-      if (await fight(d, way, name)) break;
+      const won = await fight(d, way, name);
+      const s = (Date.now() - t0) / 1000;
+      step(`${name}: ${won ? 'cleared' : 'fell'} after ${s.toFixed(0)} s at ${(((await d.probe()).frame - p0.frame) / s).toFixed(1)} fps`);
+      if (won) break;
       await d.shot(`fell-${attempt}`);
       if (attempt === 2) throw new Error(`${name}: the hero fell in stage 1 twice`);
-      step(`${name}: the hero fell; once more`);
       await mapAfterDefeat(d, way);
     }
     await sleep(800);
     await d.shot('1-clear');
     await d.press(way.button, 'GameClearOkButton', 'MapScene');
     await way.toTown();
-    step(`${name}: stage 1 cleared, back in the town`);
+    step(`${name}: back in the town`);
 
     await page.waitForFunction(() => Module.rwStorageIdle(), { timeout: 10000 });
     await page.reload({ waitUntil: 'load' });

@@ -23,10 +23,6 @@ const browser = await launch();
 const logs = [];
 function step(name) { console.log(`smoke: ${name}`); }
 
-// The plays start once the frame rate is measured, so the figure is of one page alone.
-let measured;
-const fpsDone = new Promise((ok) => { measured = ok; });
-
 async function roundTrip() {
   const page = await browser.newPage();
   const { probe, until, tap, click, scene, press, shot } = drive(page, outDir, logs);
@@ -53,7 +49,6 @@ async function roundTrip() {
     const fps = ((f1 - f0) * 1000) / (t1 - t0);
     step(`stage frame rate ${fps.toFixed(1)} fps`);
     fs.writeFileSync(path.join(outDir, 'fps.txt'), `${fps.toFixed(1)}\n`);
-    measured();
     await shot('3-stage');
 
     // Out by the map button, or by the defeat window's when the hero fell meanwhile.
@@ -100,17 +95,15 @@ async function roundTrip() {
   } catch (e) {
     await shot('failure').catch(() => {});
     throw e;
-  } finally {
-    measured();
   }
 }
 
-const runs = [['round trip', roundTrip],
-              ...Object.keys(ways).map((w) => [`${w} play`, async () => {
-                await fpsDone;
-                await playStageOne(browser, url, w, outDir, logs, step);
-              }])];
-const results = await Promise.allSettled(runs.map(([, run]) => run()));
+// The round trip has the machine to itself (its frame rate is the figure CI reports); then the
+// three plays share it, each on a small screen so that each keeps its pace on two cores.
+const plays = Object.keys(ways).map((w) => [`${w} play`, () => playStageOne(browser, url, w, outDir, logs, step)]);
+const runs = [['round trip', roundTrip], ...plays];
+const results = [...(await Promise.allSettled([roundTrip()])),
+                 ...(await Promise.allSettled(plays.map(([, run]) => run())))];
 const failures = results.map((r, i) => [runs[i][0], r]).filter(([, r]) => r.status === 'rejected');
 for (const [name, r] of failures) console.error(`smoke: FAILED: ${name}: ${r.reason && r.reason.message}`);
 fs.writeFileSync(path.join(outDir, 'console.log'), logs.join('\n') + '\n');
