@@ -87,7 +87,11 @@ struct App::Impl {
     bool vsync = false;
     // A frame equal to the last one presented is not drawn again (see Step).
     uint64_t lastSignature = 0;
-    bool redraw = true;    // the window needs a fresh picture whatever the signature says
+    std::vector<DrawMark> lastMarks;
+    bool redraw = true; // the window needs a fresh picture whatever the signature says
+    // The software renderer draws into the window's own surface, which keeps its pixels from
+    // frame to frame: a frame that changed in one place is redrawn and sent there alone.
+    bool partial = false;
     bool presented = true; // the last frame was presented
     bool ok = false;
 
@@ -219,6 +223,10 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
                           "), using software");
                 m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
             }
+#ifndef __EMSCRIPTEN__
+            m.partial =
+                m.sdl && SDL_GetRendererInfo(m.sdl, &info) == 0 && std::strcmp(info.name, "software") == 0;
+#endif
             SDL_SetWindowMinimumSize(m.window, 320, 180);
         }
     }
@@ -334,10 +342,29 @@ void App::Step(float dt) {
         const uint64_t signature = r.EndSignature();
         m.presented = m.redraw || signature != m.lastSignature;
         if (m.presented) {
-            Draw();
-            SDL_RenderPresent(m.sdl);
+            const PixelBox damage = m.redraw || !m.partial ? PixelBox{} : FrameDamage(m.lastMarks, r.marks());
+            if (!damage.empty() && int64_t(damage.w) * damage.h * 2 < int64_t(r.width()) * r.height()) {
+                r.SetDamage(&damage);
+                Draw();
+                r.SetDamage(nullptr);
+                SDL_RenderFlush(m.sdl);
+                const SDL_Rect d{damage.x, damage.y, damage.w, damage.h};
+                SDL_UpdateWindowSurfaceRects(m.window, &d, 1);
+            } else {
+                Draw();
+                SDL_RenderPresent(m.sdl);
+            }
             m.lastSignature = signature;
+            if (m.partial) m.lastMarks = r.marks();
             m.redraw = false;
+        }
+        {
+            static int fr = 0, pr = 0;
+            ++fr;
+            pr += m.presented;
+            if (fr == 300) {
+                fr = pr = 0;
+            }
         }
     }
     scene.FlushDestroyed();

@@ -46,31 +46,52 @@ void Renderer::Resize(int width, int height) {
 
 void Renderer::BeginSignature() {
     signing_ = true;
-    signature_ = 1469598103934665603ull;
-    Sign(w_, h_);
+    marks_.clear();
 }
 
 uint64_t Renderer::EndSignature() {
     signing_ = false;
-    return signature_;
+    uint64_t h = Hash(1469598103934665603ull, w_, h_);
+    for (const DrawMark& m : marks_)
+        h = Hash(h, m.hash, m.box.x, m.box.y, m.box.w, m.box.h);
+    return h;
 }
 
-template <class... T> void Renderer::Sign(const T&... v) {
+template <class... T> uint64_t Renderer::Hash(uint64_t h, const T&... v) {
     // FNV-1a over the bytes of each value.
-    auto mix = [this](const auto& x) {
+    auto mix = [&h](const auto& x) {
         const auto* p = reinterpret_cast<const unsigned char*>(&x);
         for (size_t i = 0; i < sizeof(x); ++i)
-            signature_ = (signature_ ^ p[i]) * 1099511628211ull;
+            h = (h ^ p[i]) * 1099511628211ull;
     };
     (mix(v), ...);
+    return h;
+}
+
+void Renderer::Mark(int x, int y, int w, int h, bool cuttable, uint64_t hash) {
+    int vx, vy, vw, vh;
+    if (!Visible(x, y, w, h, vx, vy, vw, vh)) return;
+    marks_.push_back({Hash(hash, limit_.x, limit_.y, limit_.w, limit_.h), {vx, vy, vw, vh}, cuttable});
+}
+
+void Renderer::SetDamage(const PixelBox* damage) {
+    hasDamage_ = damage != nullptr;
+    if (damage) damage_ = *damage;
+    SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
 void Renderer::Clear(Color c) {
-    if (signing_) return Sign('C', c.r, c.g, c.b);
-    SDL_RenderSetClipRect(r_, nullptr);
+    if (signing_) return Mark(0, 0, w_, h_, true, Hash(0, 'C', c.r, c.g, c.b));
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), 255);
-    SDL_RenderClear(r_);
+    if (hasDamage_) {
+        const SDL_Rect d{damage_.x, damage_.y, damage_.w, damage_.h};
+        SDL_RenderSetClipRect(r_, &d);
+        SDL_RenderFillRect(r_, &d);
+    } else {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_RenderClear(r_);
+    }
     SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
@@ -91,17 +112,19 @@ void Renderer::DrawSprite(const Sprite& s, const Rect& dst, Color tint, bool fli
     }
     SDL_FPoint c{d.w * 0.5f, d.h * 0.5f};
     if (pivot) c = {pivot->x, pivot->y};
-    if (signing_)
-        return Sign('S', s.texture->id(), s.x, s.y, s.w, s.h, d, tint, flipX, flipY, angle, blend, c.x, c.y);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0.f && flip == 0) return Copy(*s.texture, s.x, s.y, s.w, s.h, d, tint, blend);
     // Turned or mirrored: only culled here, as any corner may lead. The box around the pivot
     // reaching the farthest corner holds every turn.
     float reach = std::hypot(std::max(c.x, d.w - c.x), std::max(c.y, d.h - c.y));
+    const int bx = int(std::floor(d.x + c.x - reach)), by = int(std::floor(d.y + c.y - reach));
+    const int bw = int(std::ceil(2 * reach)) + 2, bh = bw;
+    if (signing_)
+        return Mark(
+            bx, by, bw, bh, false,
+            Hash(0, 'S', s.texture->id(), s.x, s.y, s.w, s.h, d, tint, flipX, flipY, angle, blend, c.x, c.y));
     int vx, vy, vw, vh;
-    if (!Visible(int(std::floor(d.x + c.x - reach)), int(std::floor(d.y + c.y - reach)),
-                 int(std::ceil(2 * reach)) + 2, int(std::ceil(2 * reach)) + 2, vx, vy, vw, vh))
-        return;
+    if (!Visible(bx, by, bw, bh, vx, vy, vw, vh)) return;
     SDL_Texture* t = s.texture->Get(r_);
     if (!t) return;
     ApplyTint(t, tint, blend);
@@ -168,6 +191,11 @@ void Renderer::Copy(Texture& tex, int sx, int sy, int sw, int sh, const Rect& ds
         use = &tex.Enlarged(k);
         src = {sx * k, sy * k, iw, ih};
     }
+    // 1:1 copies (and fills) may be cut anywhere; a scaled copy cut elsewhere may pick other
+    // source pixels, so a partial redraw takes it whole.
+    if (signing_)
+        return Mark(ix, iy, iw, ih, src.w == iw && src.h == ih,
+                    Hash(0, 'T', use->id(), src.x, src.y, src.w, src.h, dst, tint, blend));
     SDL_Texture* t = use->Get(r_);
     if (!t) return;
     const bool opaque = blend == BlendMode::Alpha && tint.a >= 1.f && tex.opaque();
@@ -203,7 +231,6 @@ void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float bo
         DrawSprite(s, dst, tint);
         return;
     }
-    if (signing_) return Sign('9', s.texture->id(), s.x, s.y, s.w, s.h, dst, tint, borderScale);
     // Source columns/rows in texture pixels and destination ones in window pixels. Borders
     // shrink together when the destination is smaller than both of them.
     float l = s.borderL * borderScale, r = s.borderR * borderScale;
@@ -230,7 +257,11 @@ void Renderer::DrawSliced(const Sprite& s, const Rect& dst, Color tint, float bo
 
 void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
     if (c.a <= 0.f) return;
-    if (signing_) return Sign('F', dst, c, blend);
+    if (signing_) {
+        const int x = int(std::floor(dst.x)), y = int(std::floor(dst.y));
+        return Mark(x, y, int(std::ceil(dst.x + dst.w)) - x + 1, int(std::ceil(dst.y + dst.h)) - y + 1, true,
+                    Hash(0, 'F', dst, c, blend));
+    }
     // Opaque fills need no blending (much cheaper in the software renderer).
     SDL_SetRenderDrawBlendMode(r_,
                                c.a >= 1.f && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
@@ -256,8 +287,14 @@ void Renderer::SetClip(const Rect* clip) {
         int x1 = int(std::ceil(c.x + c.w)), y1 = int(std::ceil(c.y + c.h));
         limit_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    if (signing_) return Sign('K', hasClip_ || hasBounds_, limit_.x, limit_.y, limit_.w, limit_.h);
-    if (!hasClip_ && !hasBounds_) {
+    if (hasDamage_) {
+        const int x0 = std::max(limit_.x, damage_.x), y0 = std::max(limit_.y, damage_.y);
+        const int x1 = std::min(limit_.x + limit_.w, damage_.x + damage_.w),
+                  y1 = std::min(limit_.y + limit_.h, damage_.y + damage_.h);
+        limit_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (signing_) return; // the clip is part of each call's mark
+    if (!hasClip_ && !hasBounds_ && !hasDamage_) {
         SDL_RenderSetClipRect(r_, nullptr);
         return;
     }
@@ -274,7 +311,6 @@ void Renderer::SetBounds(const Rect* bounds) {
 
 void Renderer::DrawTexture(Texture& t, const Rect& src, const Rect& dst, Color tint, BlendMode blend) {
     if (tint.a <= 0.f) return;
-    if (signing_) return Sign('T', t.id(), src, dst, tint, blend);
     Copy(t, int(src.x), int(src.y), int(src.w), int(src.h), dst, tint, blend);
 }
 
@@ -282,12 +318,17 @@ void Renderer::DrawGeometry(Texture* t, const SDL_Vertex* verts, int count, cons
                             int indexCount, BlendMode blend) {
     if (count <= 0 || indexCount <= 0) return;
     if (signing_) {
-        Sign('G', t ? t->id() : 0, blend);
-        for (int i = 0; i < count; ++i)
-            Sign(verts[i]);
+        uint64_t h = Hash(0, 'G', t ? t->id() : 0, blend);
+        float x0 = verts[0].position.x, y0 = verts[0].position.y, x1 = x0, y1 = y0;
+        for (int i = 0; i < count; ++i) {
+            h = Hash(h, verts[i]);
+            x0 = std::min(x0, verts[i].position.x), x1 = std::max(x1, verts[i].position.x);
+            y0 = std::min(y0, verts[i].position.y), y1 = std::max(y1, verts[i].position.y);
+        }
         for (int i = 0; i < indexCount; ++i)
-            Sign(indices[i]);
-        return;
+            h = Hash(h, indices[i]);
+        const int bx = int(std::floor(x0)) - 1, by = int(std::floor(y0)) - 1;
+        return Mark(bx, by, int(std::ceil(x1)) - bx + 2, int(std::ceil(y1)) - by + 2, false, h);
     }
     SDL_Texture* st = t ? t->Get(r_) : nullptr;
     if (st) SDL_SetTextureBlendMode(st, ToSdl(blend));

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/FrameDamage.h"
 #include "platform/Geometry.h"
 #include "platform/Texture.h"
+
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -48,11 +51,16 @@ public:
     void DrawGeometry(Texture* t, const SDL_Vertex* verts, int count, const int* indices, int indexCount,
                       BlendMode blend = BlendMode::Alpha);
 
-    // Between these two, draw calls draw nothing: they only feed a fingerprint of what they
-    // would have drawn, so a frame equal to the last one can be left unpresented.
+    // Between these two, draw calls draw nothing: they only note what they would have drawn
+    // (marks()) and where, so a frame equal to the last one can be left unpresented and a
+    // frame that changed in one place redrawn there alone.
     void BeginSignature();
     uint64_t EndSignature();
     bool signing() const { return signing_; }
+    const std::vector<DrawMark>& marks() const { return marks_; }
+    // Drawing stays inside this part of the target as well (nullptr = none), and a clear
+    // fills only it: the rest keeps the last frame's pixels.
+    void SetDamage(const PixelBox* damage);
 
 private:
     // Every copy ends here: flat regions become fills, opaque ones skip blending, copies are
@@ -60,7 +68,9 @@ private:
     // partly off-screen copy into a temporary surface of its whole size), and large copies at
     // a whole-number scale use a pre-enlarged texture so they blit 1:1.
     void Copy(Texture& t, int sx, int sy, int sw, int sh, const Rect& dst, Color tint, BlendMode blend);
-    template <class... T> void Sign(const T&... v);
+    template <class... T> static uint64_t Hash(uint64_t h, const T&... v);
+    // Notes a call touching (at most) this box in signing mode; nothing when it is not visible.
+    void Mark(int x, int y, int w, int h, bool cuttable, uint64_t hash);
     bool Visible(int x, int y, int w, int h, int& vx, int& vy, int& vw, int& vh) const;
 
     SDL_Renderer* r_;
@@ -74,8 +84,10 @@ private:
     struct PixelRect {
         int x, y, w, h;
     } limit_{0, 0, 1 << 30, 1 << 30}; // the clip and bounds together, in whole pixels
+    PixelBox damage_{};
+    bool hasDamage_ = false;
     bool signing_ = false;
-    uint64_t signature_ = 0;
+    std::vector<DrawMark> marks_;
 };
 
 } // namespace rw

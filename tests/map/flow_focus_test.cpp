@@ -143,5 +143,54 @@ TEST_F(FocusFlowTest, EscapeClosesATalkWithoutItsShop) {
     EXPECT_GT(town->street.townPlayer->transform().position().x, x);
 }
 
+// A tab or a choice turns itself off when pressed; the focus stays on it instead of falling
+// back to the window's close button, and Enter on it again changes nothing.
+TEST_F(FocusFlowTest, PressedTabOrChoiceKeepsTheFocus) {
+    SeedHero(10, 5, 5, 5, 5);
+    Enter("HomeScene");
+    h->Wait(0.6f);
+    Click("ShowMenuWindow");
+    ASSERT_EQ(Focus(), "HideMenuWindow");
+    Play({{"Left", "ShowHelpWindow"},
+          {"Left", "ShowStatusWindow"},
+          {"Return", "ShowStatusWindow"},
+          {"Return", "ShowStatusWindow"},
+          {"Right", "ShowInventoryWindow"},
+          {"Return", "ShowInventoryWindow"},
+          {"Right", "ShowHelpWindow"},
+          {"Return", "ShowHelpWindow"}});
+    EXPECT_TRUE(Active("HelpMainWindow"));
+    EXPECT_FALSE(Interactable("ShowHelpWindow"));
+    ASSERT_TRUE(h->Key("Escape"));
+    EXPECT_FALSE(Active("MenuWindow"));
+
+    Click("OptionMenuButton");
+    Play({{"Down", "SoundOffButton"}, {"Down", "HighSpeedButton"}, {"Return", "HighSpeedButton"}});
+    EXPECT_EQ(SaveData::GetInt(SaveKeys::Speed), 1);
+    Play({{"Left", "NormalSpeedButton"}});
+}
+
+// Moves out of a row only to a button wholly that way: Right at the end of the wide buttons
+// used to climb to the language row, where Enter switched the language.
+TEST_F(FocusFlowTest, OptionRowsEndWhereTheyEnd) {
+    SeedHero(10, 5, 5, 5, 5);
+    Enter("HomeScene");
+    h->Wait(0.6f);
+    Click("OptionMenuButton");
+    Play({{"Down", "SoundOffButton"},
+          {"Down", "HighSpeedButton"},
+          {"Down", "ControlsButton"},
+          {"Right", "ControlsButton"},
+          {"Down", "PrivacyButton"},
+          {"Right", "PrivacyButton"},
+          {"Up", "ControlsButton"},
+          {"Left", "CreditButton"}, // not the language choice above it
+          {"Left", "CreditButton"},
+          {"Up", "LanguageJaButton"},
+          {"Up", "HighSpeedButton"}, // the chosen speed above it is off: the other one
+          {"Right", "HighSpeedButton"}});
+    EXPECT_EQ(Device::Language(), "en");
+}
+
 } // namespace
 } // namespace rw::test

@@ -15,33 +15,33 @@ float Vibrato(float t, float delay, float rateHz, float semitones) {
     return std::pow(2.f, depth * SinCycles(rateHz * t) / 12.f);
 }
 
-// Detuned oscillators through an enveloped low-pass: brass, pads, strings and choir.
-void RenderStack(Buffer& out, float start, float length, float freq, float gain, Wave w, int voices,
-                 float detuneCents, const Adsr& env, float cutLo, float cutHi, float vibDelay, float vibDepth,
-                 Noise& rng) {
+// Detuned oscillators through an enveloped low-pass: brass, pads, strings and choir. The wave
+// and the voice count are fixed per instrument, so the voice loop is unrolled and branch-free.
+template <Wave W, int Voices>
+void RenderStack(Buffer& out, float start, float length, float freq, float gain, float detuneCents,
+                 const Adsr& env, float cutLo, float cutHi, float vibDelay, float vibDepth, Noise& rng) {
     int s0 = Samples(start), n = Samples(env.Length(length));
-    std::vector<float> phase(static_cast<size_t>(voices)), step(static_cast<size_t>(voices));
-    for (auto& p : phase)
+    float phase[Voices], step[Voices];
+    for (float& p : phase)
         p = rng.Unit();
-    for (int v = 0; v < voices; ++v) {
-        float cents = voices > 1 ? detuneCents * (2.f * float(v) / float(voices - 1) - 1.f) : 0.f;
-        step[size_t(v)] = freq * std::pow(2.f, cents / 1200.f) / kSampleRate;
+    for (int v = 0; v < Voices; ++v) {
+        float cents = Voices > 1 ? detuneCents * (2.f * float(v) / float(Voices - 1) - 1.f) : 0.f;
+        step[v] = freq * std::pow(2.f, cents / 1200.f) / kSampleRate;
     }
     Svf f;
     float vib = 1.f;
     const AdsrNote note(env, length);
-    const float perVoice = 1.f / float(voices);
+    constexpr float perVoice = 1.f / float(Voices);
     Buffer::Region o = out.At(s0, n);
     for (int i = 0; i < n; ++i) {
         float t = float(i) * kSamplePeriod;
         float e = note.At(t);
         float s = 0.f;
         if ((i & 15) == 0) vib = Vibrato(t, vibDelay, 5.2f, vibDepth);
-        for (int v = 0; v < voices; ++v) {
-            float& ph = phase[size_t(v)];
-            ph += step[size_t(v)] * vib;
-            if (ph >= 1.f) ph -= 1.f;
-            s += Osc(w, ph);
+        for (int v = 0; v < Voices; ++v) {
+            phase[v] += step[v] * vib;
+            if (phase[v] >= 1.f) phase[v] -= 1.f;
+            s += Osc(W, phase[v]);
         }
         if ((i & 7) == 0) f.Set(cutLo + (cutHi - cutLo) * e, 0.9f);
         f.Process(s * perVoice);
@@ -175,20 +175,20 @@ void RenderNote(Buffer& out, Inst inst, float start, float length, float freq, f
                    0.f, 3800.f);
         break;
     case Inst::Brass:
-        RenderStack(out, start, length, freq, 0.32f * g, Wave::Saw, 2, 6.f, Adsr{0.03f, 0.2f, 0.7f, 0.12f},
-                    500.f, 3200.f, 0.22f, 0.2f, rng);
+        RenderStack<Wave::Saw, 2>(out, start, length, freq, 0.32f * g, 6.f, Adsr{0.03f, 0.2f, 0.7f, 0.12f},
+                                  500.f, 3200.f, 0.22f, 0.2f, rng);
         break;
     case Inst::Pad:
-        RenderStack(out, start, length, freq, 0.16f * g, Wave::Saw, 3, 9.f, Adsr{0.35f, 0.5f, 0.8f, 0.6f},
-                    700.f, 1400.f, 9.f, 0.f, rng);
+        RenderStack<Wave::Saw, 3>(out, start, length, freq, 0.16f * g, 9.f, Adsr{0.35f, 0.5f, 0.8f, 0.6f},
+                                  700.f, 1400.f, 9.f, 0.f, rng);
         break;
     case Inst::Strings:
-        RenderStack(out, start, length, freq, 0.2f * g, Wave::Saw, 3, 7.f, Adsr{0.09f, 0.3f, 0.85f, 0.25f},
-                    1200.f, 3600.f, 0.25f, 0.12f, rng);
+        RenderStack<Wave::Saw, 3>(out, start, length, freq, 0.2f * g, 7.f, Adsr{0.09f, 0.3f, 0.85f, 0.25f},
+                                  1200.f, 3600.f, 0.25f, 0.12f, rng);
         break;
     case Inst::Choir:
-        RenderStack(out, start, length, freq, 0.2f * g, Wave::Triangle, 3, 12.f,
-                    Adsr{0.25f, 0.4f, 0.9f, 0.5f}, 900.f, 2200.f, 0.3f, 0.15f, rng);
+        RenderStack<Wave::Triangle, 3>(out, start, length, freq, 0.2f * g, 12.f,
+                                       Adsr{0.25f, 0.4f, 0.9f, 0.5f}, 900.f, 2200.f, 0.3f, 0.15f, rng);
         break;
     case Inst::Flute:
         RenderFlute(out, start, length, freq, 0.28f * g, rng);
@@ -343,10 +343,12 @@ std::vector<int16_t> Song::Render() {
     int loop = Samples(Seconds(lengthBeats()));
     Buffer master(loop);
     Noise rng(seed_);
-    // Instruments render into their own group so that each can carry its echo.
+    // Instruments render into their own group so that each can carry its echo. One buffer
+    // serves every group: its memory is touched once.
+    Buffer part;
+    part.Reserve(loop + kSampleRate * 4); // every note and its release tail, without regrowing
     for (int g = 0; g < kGroups; ++g) {
-        Buffer part;
-        part.Reserve(loop + kSampleRate * 4); // every note and its release tail, without regrowing
+        part.Resize(0);
         for (const Event& e : events_)
             if (!e.drum && e.kind == g) RenderNote(part, Inst(g), e.start, e.length, e.freq, e.velocity, rng);
         if (part.size() == 0) continue;

@@ -73,10 +73,10 @@ std::vector<int16_t> SoundCache::Get(const std::string& name, uint64_t fingerpri
     PutU64(bytes, fingerprint);
     PutU64(bytes, samples.size());
     PutU64(bytes, Checksum(samples.data(), samples.size()));
-    bytes.reserve(kHeader + samples.size() * 2);
-    for (int16_t s : samples) {
-        bytes.push_back(char(uint16_t(s) & 0xff));
-        bytes.push_back(char(uint16_t(s) >> 8));
+    bytes.resize(kHeader + samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        bytes[kHeader + 2 * i] = char(uint16_t(samples[i]) & 0xff);
+        bytes[kHeader + 2 * i + 1] = char(uint16_t(samples[i]) >> 8);
     }
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);

@@ -24,7 +24,10 @@ std::vector<int16_t> ToPcm(Buffer& b, float peak, float fadeOutSeconds) {
         // Above 0.7 the curve bends softly so that peaks never clip hard.
         float a = std::fabs(v);
         if (a > 0.7f) v = std::copysign(0.7f + 0.3f * std::tanh((a - 0.7f) / 0.3f), v);
-        out[size_t(i)] = int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f));
+        // Rounded half away from zero as lround does, without its call per sample (exact in double).
+        const float x = std::clamp(v, -1.f, 1.f) * 32767.f;
+        const int r = int(double(std::fabs(x)) + 0.5);
+        out[size_t(i)] = int16_t(x < 0.f ? -r : r);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -233,7 +234,7 @@ public:
     float Peak() const {
         float p = 0;
         for (float v : d_)
-            p = std::fmax(p, std::fabs(v));
+            p = std::max(p, std::fabs(v));
         return p;
     }
     void Scale(float g) {

@@ -33,6 +33,9 @@ enum class Mode { Unused, Keys, Pointer };
 
 struct State {
     Weak<ButtonBase> focused;
+    // The focused button when its own press turned it off (a tab or a choice now chosen): it
+    // keeps the focus while it is shown, so the next move starts from where the player is.
+    Weak<ButtonBase> pressedOff;
     std::vector<Weak<ButtonBase>> history; // focus of the windows below, most recent last
     Mode mode = Mode::Unused;
     int heldDir = -1;     // direction held for repeats
@@ -115,8 +118,9 @@ ButtonBase* ButtonAt(Vec2 p) {
 
 // A pointer could press it now: no window covers it. A button scrolled out of its list counts
 // when the list itself can be reached.
-bool Reachable(ButtonBase* b) {
-    if (!b || b->isDestroyed() || !b->IsActiveAndEnabled() || !b->interactable()) return false;
+bool Reachable(ButtonBase* b, bool needInteractable = true) {
+    if (!b || b->isDestroyed() || !b->IsActiveAndEnabled()) return false;
+    if (needInteractable && !b->interactable()) return false;
     Rect r = RectOf(b);
     if (r.w <= 0 || r.h <= 0) return false;
     if (ScrollRect* sr = ScrollAbove(b->gameObject())) {
@@ -160,7 +164,9 @@ ButtonBase* FirstOf(const std::vector<ButtonBase*>& cands) {
 }
 
 // Nearest button that way: distance along the direction plus a penalty for leaving the row
-// (or column), so a button in line wins over a closer one off to the side.
+// (or column), so a button in line wins over a closer one off to the side. One out of line
+// counts only when it lies wholly past the focused one's edge: Right at a row's end stays
+// there rather than climbing to the wide row above.
 ButtonBase* Neighbour(ButtonBase* from, Dir d, const std::vector<ButtonBase*>& cands) {
     Rect a = RectOf(from);
     Vec2 ca = Center(a);
@@ -174,10 +180,14 @@ ButtonBase* Neighbour(ButtonBase* from, Dir d, const std::vector<ButtonBase*>& c
         Vec2 c = Center(r);
         float along = (vertical ? c.y - ca.y : c.x - ca.x) * sign;
         if (along <= 1.f) continue;
+        // Space between the focused edge and the candidate's near edge, negative on overlap.
+        float beyond = vertical ? (sign > 0 ? r.y - (a.y + a.h) : a.y - (r.y + r.h))
+                                : (sign > 0 ? r.x - (a.x + a.w) : a.x - (r.x + r.w));
         float lo = vertical ? std::max(a.x, r.x) : std::max(a.y, r.y);
         float hi = vertical ? std::min(a.x + a.w, r.x + r.w) : std::min(a.y + a.h, r.y + r.h);
         float gap = std::max(0.f, lo - hi); // 0 when the two overlap across the direction
         float off = std::fabs(vertical ? c.x - ca.x : c.y - ca.y);
+        if (gap > 0.f && beyond < -1.f) continue;
         float score = along + gap * 4.f + off * 0.25f;
         if (!best || score < bestScore) best = b, bestScore = score;
     }
@@ -209,8 +219,14 @@ ScrollRect* ScrollFor(ButtonBase* focus) {
     return nullptr;
 }
 
+// The focused button may stay focused: reachable, or turned off by its own press and still shown.
+bool Holds(ButtonBase* f) {
+    return Reachable(f) || (f && f == st().pressedOff.get() && Reachable(f, false));
+}
+
 void SetFocus(ButtonBase* b) {
     st().settle = 0;
+    st().pressedOff = {};
     st().focused = b ? b->weakAs(b) : Weak<ButtonBase>{};
     if (b) ScrollIntoView(b);
 }
@@ -234,7 +250,7 @@ ButtonBase* Validate() {
     State& s = st();
     ButtonBase* arrived = PreferredArrived();
     ButtonBase* f = s.focused.get();
-    const bool reachable = f && Reachable(f);
+    const bool reachable = f && Holds(f);
     if (s.settle > 0 && reachable && !arrived) {
         // A window laid out after its first frame: its first button may have moved.
         const int left = s.settle - 1;
@@ -267,9 +283,11 @@ ButtonBase* Validate() {
 }
 
 void Press(ButtonBase* b) {
+    if (!b->interactable()) return; // a chosen tab: nothing to do
     b->PointerDown();
     b->PointerUp();
     b->Click();
+    if (!b->isDestroyed() && !b->interactable() && st().focused.get() == b) st().pressedOff = b->weakAs(b);
 }
 
 int PressedDir() {
@@ -333,7 +351,7 @@ GameObject* FocusNavigator::Focused() {
     auto* policy = Scene::Current().FindObjectOfType<FocusPolicy>();
     if (policy && policy->IdleNow()) return nullptr;
     ButtonBase* f = st().focused.get();
-    return f && Reachable(f) ? f->gameObject() : nullptr;
+    return f && Holds(f) ? f->gameObject() : nullptr;
 }
 
 bool FocusNavigator::HighlightVisible() {

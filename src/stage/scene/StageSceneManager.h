@@ -33,11 +33,12 @@ class RectTransform;
 
 // Controller of "StageScene": one visit plays one area of a stage or quest. Every object of
 // the scene reaches it through the tag "StageScene". The methods are spread over several
-// files by concern (flow, skills, recovery, rewards, end of stage).
+// files by concern (flow, skills, recovery, rewards, end of stage); the windows it opens are
+// classes of their own (stage/window/) whose buttons call its actions.
 //
 // Public: the references the builder sets, the battle state the fighters, the area layout,
-// the tests and the autoplayer read or set, and the actions the buttons, fighters and area
-// objects call. Everything else is the controller's own.
+// the tests and the autoplayer read or set, and the actions the buttons, windows, fighters and
+// area objects call. Everything else is the controller's own.
 class StageSceneManager : public Component {
 public:
     static constexpr const char* kTag = "StageScene";

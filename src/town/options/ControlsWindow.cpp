@@ -116,7 +116,7 @@ void ControlsWindow::Update() {
             EndWait(Fill(Word("KeyWord006"), key));
         else
             EndWait(Fill(Word("KeyWord008"), ActionName(action), KeyBindings::Label(action)));
-        town::PlaySe(r ? 0 : 1);
+        town::PlaySe(r ? SeNo::Tap1 : SeNo::Tap2); // refused, or taken
         return;
     }
 }
