@@ -92,7 +92,7 @@ async function fight(d, way, name) {
       }
     }
     await way.slash();
-    await sleep(50);
+    await sleep(20);
   }
 }
 
