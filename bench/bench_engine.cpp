@@ -113,7 +113,7 @@ bool BuildStage(Harness& h) {
 bool BuildTownItems(Harness& h) {
     if (!h.LoadScene("HomeScene")) return false;
     h.Wait(1.f);
-    return h.Click("ShowMenuWindow") && h.Click("ShowInventoryWindow") && h.Wait(1.f);
+    return h.Click("ShowMenuWindow") && h.Wait(1.f); // the menu opens on its Items tab
 }
 
 bool BuildTown(Harness& h) {

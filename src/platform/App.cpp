@@ -358,14 +358,6 @@ void App::Step(float dt) {
             if (m.partial) m.lastMarks = r.marks();
             m.redraw = false;
         }
-        {
-            static int fr = 0, pr = 0;
-            ++fr;
-            pr += m.presented;
-            if (fr == 300) {
-                fr = pr = 0;
-            }
-        }
     }
     scene.FlushDestroyed();
     Input::BeginFrame();
