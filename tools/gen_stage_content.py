@@ -85,7 +85,7 @@ def action_damage(a, atk, hero, is_boss, poisons):
     if a in ELEMENTAL:
         blow *= 1.3
     guard = 0 if ignores_def else hero["def"]
-    crit = max(1.0, blow * (1.0 if fixed else 1.25) - guard)
+    crit = max(1.0, blow * 1.25 - guard)  # a critical hit raises fixed damage too
     plain = max(1.0, blow - guard)
     return crit + (plain if is_skill and is_boss else 0)
 

@@ -58,12 +58,14 @@ def document(enemy_rows, item_rows, drop_plan, measured_dir):
       "stages 4, 10, 14, 18, 20, 25 and the last quest bosses 5.5x) the slash HP of their stage's "
       "normals, with a larger skill scale (x2.6 by stage 13, x3.6 by stage 23) and 2.5 % more per "
       "stage after stage 10; the bosses of stages 10-17 have 20 % more HP and hit 2 points harder, "
-      "because a player who never heals reaches them above the curve (each lost run brings "
-      "experience and gear);")
+      "that of stage 19 40 % and 3 points, because a player who never heals reaches them above "
+      "the curve (each lost run brings experience and gear, and the quests before stage 19 more); "
+      "the stage-1 boss has 40 % less, as the hero may meet it without a weapon;")
     w("- one run's experience (normals + a boss worth five normals) is exactly what the model needs "
       "to reach the next stage's level, plus 15 % for enemies met again from earlier stages;")
     w(f"- level cap {curve.LEVEL_CAP} (its `NextExp` is 0); NextExp(L) = 10 + 5L + 0.8L^2;")
-    w("- coins per normal enemy 6 + 3.6t + 0.21t^2 (t = stage level), bosses three times that; "
+    w("- coins per normal enemy 6 + 3.6t + 0.21t^2 (t = stage level), bosses three times that, "
+      "a quarter more in stages 1-3 (a potion must be in reach before the stage-4 boss); "
       "selling pays each item row's fixed `SellCoin`; the measured purse is in the tables above.\n")
     w("Stage 1 is fought bare-handed (attack 2-5): its enemies have 12-15 HP and 0-1 defense, and "
       "each drops the Wooden Sword, Bronze Dagger, Cloth Tunic or Leather Vest (items 1, 2, 41, 42) "

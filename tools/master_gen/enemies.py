@@ -106,6 +106,12 @@ FAMILY_RG = {
 }
 
 
+# Bosses that a player who never heals reaches levels above the curve (every lost run before
+# brings experience and gear, and the quests before stage 19 bring more): stage level -> HP
+# factor and added share of the hero's HP per hit.
+BOSS_LIFT = {t: (1.2, 0.02) for t in range(10, 18)} | {19: (1.4, 0.03)}
+
+
 def resistances(family, element):
     f, t, w = FAMILY_RG[family]
     if element == 1:  # fire: water puts it out
@@ -135,22 +141,18 @@ def rows(drops):
         share = (0.10 if strong else 0.09) if is_boss else 0.07
         if is_boss and t > 8:  # later heroes wear better gear than the model: bosses keep up
             share += 0.012 * (t - 8)
-        # From stage 10 to 17 a player who never heals meets these bosses levels above the curve
-        # (every lost run before brings experience and gear): they last longer and hit harder.
-        middle = is_boss and 10 <= t < 18
-        if middle:
-            share += 0.02
+        lift_hp, lift_share = BOSS_LIFT.get(t, (1.0, 0.0)) if is_boss else (1.0, 0.0)
+        share += lift_share
         if is_boss and t < 5:  # the first bosses meet a hero without potions or armour skills
             share = 0.075
         if is_boss:  # bosses vary less by family, so every stage's boss outgrows the last
             mh, ma = (mh + 2) / 3, (ma + 2) / 3
         hp = 4.4 * h["slash"] * mh * ((5.5 if strong else 4.5) if is_boss else 1.0) * curve.skill_scale(t, is_boss)
-        if is_boss and t < 4:
-            hp *= 0.85
+        if is_boss and t < 4:  # the first bosses meet little gear, the stage-1 one perhaps no weapon
+            hp *= 0.6 if t < 2 else 0.85
         if is_boss and t > 10:  # and last longer, so that skills alone do not end them
             hp *= 1 + 0.025 * (t - 10)
-        if middle:
-            hp *= 1.2
+        hp *= lift_hp
         if e in (68, 69, 70):  # the rumor's last bosses stand above the whole story
             hp *= 1.25
         atk = (h["def"] + share * ma * h["hp"]) / 0.9
@@ -166,6 +168,8 @@ def rows(drops):
         unit = need / (n + curve.BOSS_EXP_SHARE) * 1.15
         exp = unit * (curve.BOSS_EXP_SHARE * (1.2 if strong else 1.0) if is_boss else 1.0)
         coin = curve.coins(t) * (3 if is_boss else 1)
+        if t < 4:  # a potion bought before the first boss that can win must be in reach
+            coin = int(round(coin * 1.25))
         rf, rt, rw = resistances(fam, el)
         out.append({
             "No": e,
