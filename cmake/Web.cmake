@@ -56,8 +56,11 @@ function(rw_web_site target)
     "SHELL:--preload-file /usr/share/fonts/opentype/mplus/Mplus1-Medium.otf@${RW_WEB_FONT_DIR}/Mplus1-Medium.otf"
     "SHELL:--preload-file /usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf@${RW_WEB_FONT_DIR}/Mplus1-ExtraBold.otf")
   set_target_properties(${target} PROPERTIES LINK_DEPENDS ${RW_WEB_DIR}/pre.js)
+  # Copied when configuring, which CMake repeats whenever the page changes; a copy after the
+  # link would miss a change of the page alone.
+  configure_file(${RW_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/site/index.html COPYONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/site
-    COMMAND ${CMAKE_COMMAND} -E copy ${RW_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/runeward.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/runeward.js
             ${CMAKE_BINARY_DIR}/runeward.wasm ${CMAKE_BINARY_DIR}/runeward.data ${CMAKE_BINARY_DIR}/site/)
 endfunction()
