@@ -162,18 +162,22 @@ void BuildUi(Scene& scene, MapSceneManager& mgr) {
 
     GameObject* bar =
         MakeNode(root, "CursorBar", Place{{0, 56}, {900, 96}, Anchor::Bottom}); // clear of the banner
-    CursorButton(bar, "MapMoveLargePageCursorButton0", Place{{0, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft",
-                 "-5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(0); });
-    CursorButton(bar, "MapMovePageCursorButton0", Place{{110, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft", "",
-                 [&mgr] { mgr.OnMapMovePageCursorButton(0); });
+    mgr.mapMoveCursorButtons[0] =
+        CursorButton(bar, "MapMoveLargePageCursorButton0", Place{{0, 0}, {96, 80}, Anchor::Left},
+                     "UI/ArrowLeft", "-5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(0); });
+    mgr.mapMoveCursorButtons[1] =
+        CursorButton(bar, "MapMovePageCursorButton0", Place{{110, 0}, {96, 80}, Anchor::Left}, "UI/ArrowLeft",
+                     "", [&mgr] { mgr.OnMapMovePageCursorButton(0); });
     Button* goButton = MakeButton(
         bar, "MapMoveDoneButton", Place{{0, 0}, {300, 84}, Anchor::Center}, Word("MapWord003"),
         [&mgr] { mgr.OnMapMoveDoneButton(); }, 32.f);
     ui::FocusFirst(goButton);
-    CursorButton(bar, "MapMovePageCursorButton1", Place{{-110, 0}, {96, 80}, Anchor::Right}, "UI/ArrowRight",
-                 "", [&mgr] { mgr.OnMapMovePageCursorButton(1); });
-    CursorButton(bar, "MapMoveLargePageCursorButton1", Place{{0, 0}, {96, 80}, Anchor::Right},
-                 "UI/ArrowRight", "+5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(1); });
+    mgr.mapMoveCursorButtons[2] =
+        CursorButton(bar, "MapMovePageCursorButton1", Place{{-110, 0}, {96, 80}, Anchor::Right},
+                     "UI/ArrowRight", "", [&mgr] { mgr.OnMapMovePageCursorButton(1); });
+    mgr.mapMoveCursorButtons[3] =
+        CursorButton(bar, "MapMoveLargePageCursorButton1", Place{{0, 0}, {96, 80}, Anchor::Right},
+                     "UI/ArrowRight", "+5", [&mgr] { mgr.OnMapMoveLargePageCursorButton(1); });
 
     Button* story = MakeButton(root, "ShowStoryWindow", Place{{-24, -130}, {220, 70}, Anchor::TopRight},
                                Word("MapWord001"), [&mgr] { mgr.OnShowStoryWindow(); });

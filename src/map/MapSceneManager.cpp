@@ -70,6 +70,14 @@ void MapSceneManager::UpdateStageInfo() {
         if (mapNowPoint) mapNowPoint->transform.SetPosition({point.x, point.y + nowMapPointOffsetY});
     }
     if (mapMoveTitle) mapMoveTitle->SetText(Gm().GetLocalizeName(StageNameKey()));
+    // An arrow with no opened stage that way looks off; its press is refused as before.
+    const bool canStep[4] = {stageSelectNo > 1, stageSelectNo > 1, stageSelectNo < stageMaxNo,
+                             stageSelectNo < stageMaxNo};
+    for (int i = 0; i < 4; ++i)
+        if (ui::Button* b = mapMoveCursorButtons[i]) {
+            b->looksDisabled = !canStep[i];
+            b->RefreshLook(true);
+        }
 }
 
 void MapSceneManager::MoveCursor(int delta) {

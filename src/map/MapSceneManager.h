@@ -36,6 +36,8 @@ public:
     // Screen elements, set by the scene builder.
     ui::Text* mapMoveTitle = nullptr;
     ui::Button* mapMoveStoryButton = nullptr;
+    // The step arrows: -5, -1, +1, +5.
+    ui::Button* mapMoveCursorButtons[4] = {};
     GameObject* storyPanel = nullptr;
     ui::Text* storyTitle = nullptr;
     ui::Text* storyText = nullptr;

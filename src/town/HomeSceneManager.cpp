@@ -349,6 +349,7 @@ void HomeSceneManager::ShowRumorShopWindow() {
         isRumorShopInit = true;
         if (shops.rumorShopWindow) shops.rumorShopWindow->InitRumorShop();
     }
+    if (shops.rumorShopWindow) shops.rumorShopWindow->ShowAffordable(); // coins change between visits
     Show(shops.rumorShopPanel, true);
 }
 

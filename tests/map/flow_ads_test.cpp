@@ -1,6 +1,7 @@
 #include "flow_support.h"
 #include "map/MapSceneManager.h"
 #include "platform/Ads.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rw::test {
 namespace {
@@ -112,6 +113,38 @@ TEST_P(AdsProviderFlowTest, FourthResultScreenShowsTheInterstitialLoadedAtTheThi
     PlayToResult(1, true);
     EXPECT_EQ(Gm().interAdCount, 1);
     EXPECT_FALSE(AdvertShown());
+}
+
+// OK stands beside the video offer, and in the middle of the clear screen when it is alone
+// (no video, or the video watched).
+TEST_P(AdsProviderFlowTest, ClearScreenCentresOkUnlessTheVideoStandsBesideIt) {
+    auto rectOf = [&](const char* name) {
+        return FindAny(name)->GetComponent<ui::RectTransform>()->CanvasRect();
+    };
+    auto centreX = [](const Rect& r) { return r.x + r.w / 2.f; };
+    auto okOffCentre = [&] {
+        auto* window = FindAny("GameClearOkButton")->transform.parent();
+        return centreX(rectOf("GameClearOkButton")) -
+               centreX(window->GetComponent<ui::RectTransform>()->CanvasRect());
+    };
+    Enter("MapScene");
+    h->Wait(2.f);          // the first video loads
+    Gm().movieAdCount = 3; // the fourth clear offers it
+    PlayToResult(1, true);
+    if (!house()) {
+        EXPECT_FALSE(Active("MovieAdButton2"));
+        EXPECT_NEAR(okOffCentre(), 0.f, 1.f);
+        return;
+    }
+    ASSERT_TRUE(h->FindButton("MovieAdButton2")) << "the house video is ready by now";
+    const Rect offer = rectOf("MovieAdButton2"), ok = rectOf("GameClearOkButton");
+    EXPECT_GT(ok.x, offer.x + offer.w) << "OK right of the offer, apart from it";
+    Click("MovieAdButton2");
+    ASSERT_TRUE(h->UntilButton("AdRewardCloseButton", 8)) << h->error();
+    Click("AdRewardCloseButton");
+    h->Frames(2);
+    EXPECT_FALSE(Active("MovieAdButton2"));
+    EXPECT_NEAR(okOffCentre(), 0.f, 1.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Providers, AdsProviderFlowTest, ::testing::Values("house", "none"));

@@ -67,6 +67,30 @@ TEST_F(MapSceneTest, CursorStepsClampToTheOpenedRange) {
     }
 }
 
+// An arrow with no opened stage its way looks off, and comes back on once the cursor moves.
+TEST_F(MapSceneTest, StepArrowsLookOffWhereNoStageIsOpen) {
+    const char* arrows[4] = {"MapMoveLargePageCursorButton0", "MapMovePageCursorButton0",
+                             "MapMovePageCursorButton1", "MapMoveLargePageCursorButton1"};
+    struct Case {
+        int stageMax, start;
+        bool off[4]; // -5, -1, +1, +5
+    };
+    const Case cases[] = {
+        {1, 1, {true, true, true, true}},      {10, 1, {true, true, false, false}},
+        {10, 5, {false, false, false, false}}, {10, 10, {false, false, true, true}},
+        {26, 25, {false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        EnterMap(c.stageMax, c.start);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ButtonNamed(arrows[i])->looksDisabled, c.off[i])
+                << arrows[i] << " opened " << c.stageMax << " at " << c.start;
+    }
+    EnterMap(10, 10);
+    Click("MapMovePageCursorButton0");
+    EXPECT_FALSE(ButtonNamed("MapMovePageCursorButton1")->looksDisabled);
+}
+
 TEST_F(MapSceneTest, TitleFollowsTheCursorWithPaddedKeys) {
     MapSceneManager& m = EnterMap(15, 6);
     Click("MapMovePageCursorButton1");

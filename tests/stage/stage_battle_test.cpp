@@ -317,5 +317,26 @@ TEST_F(BattleTest, RecoveryItemsAreRefusedAtFullHpAndWhileASkillPlays) {
     EXPECT_EQ(SaveData::GetInt("RECOVERYITEM2", 0), 0);
 }
 
+// A potion button with none left looks off, and still takes the press (refused, as before).
+TEST_F(BattleTest, PotionButtonsLookOffWhenNoneAreLeft) {
+    SaveData::SetInt("RECOVERYITEM1", 1);
+    SaveData::SetInt("RECOVERYITEM2", 0);
+    EnterStage(1);
+    harness->Frames(1);
+    auto looksOff = [&](const char* name) {
+        GameObject* o = harness->FindButton(name);
+        auto* b = o ? o->GetComponent<ui::Button>() : nullptr;
+        return b && b->looksDisabled;
+    };
+    EXPECT_FALSE(looksOff("UseRecoveryItem1"));
+    EXPECT_TRUE(looksOff("UseRecoveryItem2"));
+    stage()->playerSp = 0;
+    ASSERT_TRUE(harness->Click("UseRecoveryItem2"));
+    EXPECT_EQ(stage()->playerSp, 0);
+    stage()->playerHp = 30;
+    ASSERT_TRUE(harness->Click("UseRecoveryItem1"));
+    EXPECT_TRUE(looksOff("UseRecoveryItem1")) << "the last one used";
+}
+
 } // namespace
 } // namespace rw::stagetest

@@ -29,6 +29,7 @@ struct BuyCase {
     bool buy;
     int ownedAfter, coinsAfter, wantedAfter;
     int lastSe;
+    bool buyLooksOff; // after: the stock is full or the coins do not cover the wish
 };
 
 class ProvisionsBuyTest : public ProvisionsShopTest, public ::testing::WithParamInterface<BuyCase> {};
@@ -53,20 +54,21 @@ TEST_P(ProvisionsBuyTest, QuantitiesLimitsAndCoins) {
     const std::vector<int> played = TakeSe();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back(), c.lastSe);
+    EXPECT_EQ(ButtonNamed("ShopBuyButton" + n)->looksDisabled, c.buyLooksOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProvisionsBuyTest,
     ::testing::Values(
-        BuyCase{"FullStockRefused", 5000, 10, 0, 1, {"Inc", "Max"}, true, 10, 5000, 1, 4},
-        BuyCase{"MaxFillsTheRoom", 5000, 7, 0, 1, {"Max"}, false, 7, 5000, 3, 0},
-        BuyCase{"MaxFillsTheRoomSp", 5000, 0, 7, 2, {"Max"}, false, 7, 5000, 3, 0},
-        BuyCase{"LastOneResetsTheWish", 5000, 9, 0, 1, {}, true, 10, 4900, 1, 1},
-        BuyCase{"WishKeptWhileRoomRemains", 5000, 4, 0, 1, {"Inc", "Inc"}, true, 7, 4700, 3, 1},
-        BuyCase{"TooFewCoins", 250, 0, 0, 2, {}, true, 0, 250, 1, 4},
-        BuyCase{"TwoCheapOnes", 250, 0, 0, 1, {"Inc"}, true, 2, 50, 2, 1},
-        BuyCase{"IncreaseStopsAtTheRoom", 5000, 8, 0, 1, {"Inc", "Inc", "Inc"}, false, 8, 5000, 2, 0},
-        BuyCase{"DecreaseStopsAtOne", 5000, 0, 0, 1, {"Dec"}, false, 0, 5000, 1, 0}),
+        BuyCase{"FullStockRefused", 5000, 10, 0, 1, {"Inc", "Max"}, true, 10, 5000, 1, 4, true},
+        BuyCase{"MaxFillsTheRoom", 5000, 7, 0, 1, {"Max"}, false, 7, 5000, 3, 0, false},
+        BuyCase{"MaxFillsTheRoomSp", 5000, 0, 7, 2, {"Max"}, false, 7, 5000, 3, 0, false},
+        BuyCase{"LastOneResetsTheWish", 5000, 9, 0, 1, {}, true, 10, 4900, 1, 1, true},
+        BuyCase{"WishKeptWhileRoomRemains", 5000, 4, 0, 1, {"Inc", "Inc"}, true, 7, 4700, 3, 1, false},
+        BuyCase{"TooFewCoins", 250, 0, 0, 2, {}, true, 0, 250, 1, 4, true},
+        BuyCase{"TwoCheapOnes", 250, 0, 0, 1, {"Inc"}, true, 2, 50, 2, 1, true},
+        BuyCase{"IncreaseStopsAtTheRoom", 5000, 8, 0, 1, {"Inc", "Inc", "Inc"}, false, 8, 5000, 2, 0, false},
+        BuyCase{"DecreaseStopsAtOne", 5000, 0, 0, 1, {"Dec"}, false, 0, 5000, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProvisionsShopTest, PurchaseGoesIntoTheStoreAndMarksTheSave) {

@@ -33,6 +33,29 @@ TEST_F(RumorShopTest, TooFewCoinsPlaysCancelAndOpensNothing) {
     EXPECT_FALSE(m->isDataSave);
 }
 
+// A buy button the coins do not cover looks off on every page and after a purchase; its press
+// is still refused with the cancel sound.
+TEST_F(RumorShopTest, BuyButtonsLookOffWhenTheCoinsFallShort) {
+    Open(600, 4);
+    auto looksOff = [&](int row) {
+        return ButtonNamed("RumorShopBuyButton" + std::to_string(row))->looksDisabled;
+    };
+    auto price = [&](int row) { return std::stoi(TextOf("RumorShopPriceText" + std::to_string(row))); };
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(looksOff(r), price(r) > 600) << "row " << r;
+    EXPECT_FALSE(looksOff(1));
+    EXPECT_TRUE(looksOff(3));
+    Click("RumorShopBuyButton1");
+    Click("RumorResultNoButton");
+    ASSERT_EQ(m->coinValue, 600 - price(1));
+    EXPECT_TRUE(looksOff(1)) << "what is left no longer pays for it";
+    Click("RumorShopPageButton2");
+    EXPECT_TRUE(looksOff(1));
+    TakeSe();
+    Click("RumorShopBuyButton1");
+    EXPECT_EQ(TakeSe(), std::vector<int>{4});
+}
+
 TEST_F(RumorShopTest, AcceptingStoresTheQuestAndWritesTheFileAtOnce) {
     Open(500);
     EXPECT_FALSE(Active("RumorInfoButton")); // no quest held yet

@@ -139,8 +139,7 @@ void StageSceneManager::LoadSceneUseData() {
     playerExp = SaveData::GetInt(SaveKeys::PlayerExp);
     recoveryItemCount1 = SaveData::GetInt(SaveKeys::RecoveryItem1);
     recoveryItemCount2 = SaveData::GetInt(SaveKeys::RecoveryItem2);
-    if (hud.itemUseNumText1) hud.itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
-    if (hud.itemUseNumText2) hud.itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
+    ShowRecoveryItemCounts();
     inventoryList = SaveData::GetList(SaveKeys::MyInventory, std::vector<ItemData>{});
     hasInventory = true;
     collectionListData = SaveData::GetClass(SaveKeys::MyCollection, CollectionData{});

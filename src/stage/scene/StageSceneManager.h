@@ -265,6 +265,8 @@ private:
     void SpendSkill(const SkillRow& row, SkillCoolTime* gauge);
 
     // --- recovery ---
+    // The potion counts on their buttons; a button with none left looks off.
+    void ShowRecoveryItemCounts();
     void EffectAndUseRecoveryItem(int useNo);
     void ShowRecoveryEffectAndUse(int recoveryNo, int recoveryType);
     void InitBadState();

@@ -5,6 +5,7 @@
 #include "core/save/SaveKeys.h"
 #include "core/state/GameMasterManager.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/SoundNo.h"
 #include "stage/effects/FloatingTextPlacer.h"
@@ -25,17 +26,29 @@ void StageSceneManager::OnUseRecoveryItem(int useNo) {
         if (playerHp >= playerMaxHp || recoveryItemCount1 <= 0) return;
         recoveryItemCount1 = std::max(0, recoveryItemCount1 - 1);
         SaveData::SetInt(SaveKeys::RecoveryItem1, recoveryItemCount1);
-        if (hud.itemUseNumText1) hud.itemUseNumText1->SetText(std::to_string(recoveryItemCount1));
     } else if (useNo == 1) {
         if (playerSp >= playerMaxSp || recoveryItemCount2 <= 0) return;
         recoveryItemCount2 = std::max(0, recoveryItemCount2 - 1);
         SaveData::SetInt(SaveKeys::RecoveryItem2, recoveryItemCount2);
-        if (hud.itemUseNumText2) hud.itemUseNumText2->SetText(std::to_string(recoveryItemCount2));
     } else {
         return;
     }
+    ShowRecoveryItemCounts();
     EffectAndUseRecoveryItem(useNo);
     GameMasterManager::Instance()->RequestSE(SeNo::ItemUse);
+}
+
+void StageSceneManager::ShowRecoveryItemCounts() {
+    const int counts[2] = {recoveryItemCount1, recoveryItemCount2};
+    ui::Text* texts[2] = {hud.itemUseNumText1, hud.itemUseNumText2};
+    for (int i = 0; i < 2; ++i) {
+        if (texts[i]) texts[i]->SetText(std::to_string(counts[i]));
+        // Still pressable: the press is refused as before, the look says why nothing happens.
+        if (ui::Button* b = hud.recoveryItemButton[i]) {
+            b->looksDisabled = counts[i] <= 0;
+            b->RefreshLook(true);
+        }
+    }
 }
 
 void StageSceneManager::SpawnRecoveryEffect(bool itemEffect, int number) {

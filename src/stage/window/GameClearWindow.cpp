@@ -3,8 +3,10 @@
 #include "platform/GameObject.h"
 #include "platform/TweenSequence.h"
 #include "platform/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/SoundNo.h"
+#include "stage/window/GameClearWindowLayout.h"
 #include "stage/window/StageWindowParts.h"
 #include <algorithm>
 #include <iterator>
@@ -60,15 +62,24 @@ void GameClearWindow::GameClearPhase4() {
         GameMasterManager::Instance()->RequestSE(SeNo::LvUp);
     }
     if (beforeOk_) beforeOk_();
+    PlaceOk();
     clearOkButton->SetActive(true);
 }
 
 void GameClearWindow::OfferMovieAd(int coins) {
     stagewindow::ShowMovieOffer(movieAdContents2, movieAdCoinText2, coins);
+    PlaceOk();
 }
 
 void GameClearWindow::HideMovieAd() {
     movieAdContents2->SetActive(false);
+    PlaceOk();
+}
+
+void GameClearWindow::PlaceOk() {
+    auto* rt = clearOkButton->GetComponent<ui::RectTransform>();
+    rt->anchoredPosition.x = movieAdContents2->activeSelf() ? GameClearWindowLayout::kOkBesideOfferX
+                                                            : GameClearWindowLayout::kOkAloneX;
 }
 
 bool GameClearWindow::isOpen() const {

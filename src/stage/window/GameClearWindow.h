@@ -42,6 +42,7 @@ private:
     void GameClearPhase2();
     void GameClearPhase3();
     void GameClearPhase4();
+    void PlaceOk(); // centred unless the video offer stands beside it
     int itemTotals_[4] = {};
     bool showPopUp_ = false;
     std::function<void()> beforeOk_;

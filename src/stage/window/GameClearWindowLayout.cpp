@@ -1,5 +1,6 @@
 // The clear screen's layout: the title, the coins, a row of item counts by rarity, the notice
 // of what opened, and the video offer left of OK.
+#include "stage/window/GameClearWindowLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusHint.h"
@@ -52,13 +53,15 @@ GameClearWindow* GameClearWindow::Build(GameObject* root, StageSceneManager& m) 
                              Color::Rgba8(255, 240, 170));
     w->popUpText->wrap = true;
     w->popUpWindow->SetActive(false);
-    ui::Button* ok = MakeTextButton(win, "GameClearOkButton", "OK", {180.f, -200.f}, {220.f, 70.f},
-                                    Action(m, &StageSceneManager::OnGameClearOkButton));
+    ui::Button* ok = MakeTextButton(win, "GameClearOkButton", "OK",
+                                    {GameClearWindowLayout::kOkAloneX, GameClearWindowLayout::kButtonRowY},
+                                    {220.f, 70.f}, Action(m, &StageSceneManager::OnGameClearOkButton));
     ui::FocusFirst(ok); // not the advert beside it
     w->clearOkButton = ok->gameObject();
     w->clearOkButton->SetActive(false);
-    w->movieAdContents2 = MakeMovieOffer(win, "MovieAdButton2", {-120.f, -200.f}, &w->movieAdCoinText2,
-                                         Action(m, &StageSceneManager::OnMovieAdButton2));
+    w->movieAdContents2 = MakeMovieOffer(
+        win, "MovieAdButton2", {GameClearWindowLayout::kOfferX, GameClearWindowLayout::kButtonRowY},
+        &w->movieAdCoinText2, Action(m, &StageSceneManager::OnMovieAdButton2));
     return w;
 }
 

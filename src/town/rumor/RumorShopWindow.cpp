@@ -37,6 +37,18 @@ int RumorShopWindow::Price(int grade) const {
     }
 }
 
+int RumorShopWindow::GradeOf(int row) const {
+    return row + 1 + manager->rumorShopContentsNum * (manager->rumorShopPageIndex - 1);
+}
+
+void RumorShopWindow::ShowAffordable() {
+    for (int r = 0; r < 3; ++r)
+        if (ui::Button* b = rumorShopBuyButton[r]) {
+            b->looksDisabled = manager->coinValue < Price(GradeOf(r));
+            b->RefreshLook(true);
+        }
+}
+
 void RumorShopWindow::ApplyRumorLv(int rumorLv) {
     Show(rumorShopRows[1], rumorLv >= 2);
     Show(rumorShopRows[2], rumorLv >= 3);
@@ -59,12 +71,14 @@ void RumorShopWindow::UpdateRumorShopPage1() {
     const int lv = SaveData::GetInt(SaveKeys::RumorLv);
     Show(rumorShopRows[1], lv >= 2);
     Show(rumorShopRows[2], lv >= 3);
+    ShowAffordable();
 }
 
 void RumorShopWindow::UpdateRumorShopPage2() {
     ShowRow(0, 4);
     Show(rumorShopRows[1], false);
     Show(rumorShopRows[2], false);
+    ShowAffordable();
 }
 
 void RumorShopWindow::OnRumorShopPageButton(int buttonNo) {
@@ -82,7 +96,7 @@ void RumorShopWindow::OnRumorShopPageButton(int buttonNo) {
 
 void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
     HomeSceneManager& m = *manager;
-    const int g = buyNo + m.rumorShopContentsNum * (m.rumorShopPageIndex - 1);
+    const int g = GradeOf(buyNo) - 1;
     if (g < 0 || g > 3) return;
     const int price = Price(g + 1);
     if (m.coinValue < price) {
@@ -96,6 +110,7 @@ void RumorShopWindow::OnRumorShopBuyButton(int buyNo) {
     SaveData::SetInt(SaveKeys::MyCoin, m.coinValue);
     m.isDataSave = true;
     m.UpdateCoinText();
+    ShowAffordable();
 
     if (!questBuyData) questBuyData.emplace();
     questBuyData->questNo = GameMasterManager::GetCreateQuestNo(g + 1);

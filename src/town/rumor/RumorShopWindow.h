@@ -31,6 +31,7 @@ public:
     ui::Text* rumorShopLvText[3] = {};
     GameObject* rumorShopPageButtons = nullptr; // page 1 and page 2 buttons
     ui::Button* rumorShopPageButton[2] = {};
+    ui::Button* rumorShopBuyButton[3] = {};
 
     // The result window.
     GameObject* rumorResultPanel = nullptr;
@@ -54,6 +55,8 @@ public:
     void UpdateRumorShopPage1();
     void UpdateRumorShopPage2();
     void OnRumorShopBuyButton(int buyNo);
+    // A buy button whose rumor costs more than the coins held looks off (its press is refused).
+    void ShowAffordable();
     void UpdateRumorResultData1();
     void OnRumorInfoButton();
     void UpdateRumorResultData2();
@@ -67,6 +70,7 @@ public:
 private:
     static std::string LvLabel(int grade); // "Lv 2"
     int Price(int grade) const;            // grade 1..4
+    int GradeOf(int row) const;            // on the page shown
     void ShowRow(int row, int grade);
     void FillResult(const QuestData& quest);
     void ShowResultWindow();

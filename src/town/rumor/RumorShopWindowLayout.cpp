@@ -83,7 +83,7 @@ RumorShopWindow* RumorShopWindow::Build(GameObject* frame, GameObject* root, Hom
         w->rumorShopLvText[r]->verticalAlignment = VAlign::Middle;
         w->rumorShopPriceText[r] =
             town::MakeCoinAmount(row, "RumorShopPriceText" + n, {360, -42}, 240, "", 30.f);
-        MakeButton(
+        w->rumorShopBuyButton[r] = MakeButton(
             row, "RumorShopBuyButton" + n, Place{{-24, 0}, {200, 80}, Anchor::Right}, Word("ShopWord001"),
             [w, r] { w->OnRumorShopBuyButton(r); }, 28.f);
     }

@@ -3,6 +3,7 @@
 #include "core/rules/CoinRules.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveKeys.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/SoundNo.h"
 #include "town/HomeSceneManager.h"
@@ -46,6 +47,14 @@ void ShopWindow::UpdateShopTotalCoin(int calNo) {
     if (!Valid(calNo)) return;
     const Line l = LineOf(calNo);
     if (Text* t = shopTotalCoinText[calNo]) t->SetText(std::to_string(l.price * l.wanted));
+    if (ui::Button* b = shopBuyButton[calNo]) {
+        b->looksDisabled = !CanBuy(l);
+        b->RefreshLook(true);
+    }
+}
+
+bool ShopWindow::CanBuy(const Line& l) const {
+    return l.owned < manager->recoveryItemMax && manager->coinValue >= l.price * l.wanted;
 }
 
 void ShopWindow::OnShopDecButton(int buttonNo) {
@@ -96,18 +105,17 @@ void ShopWindow::CalShopBuy(int calNo) {
     HomeSceneManager& m = *manager;
     Line l = LineOf(calNo);
     const int cost = l.price * l.wanted;
-    if (l.owned >= m.recoveryItemMax || m.coinValue < cost) {
+    if (!CanBuy(l)) {
         town::PlaySe(SeNo::Cancel);
         return;
     }
     l.owned = std::min(l.owned + l.wanted, m.recoveryItemMax);
     m.coinValue = CoinRules::AfterSpend(m.coinValue, cost);
-    ShowOwned(calNo);
     if (l.owned + l.wanted > m.recoveryItemMax) {
         l.wanted = 1;
         ShowWanted(calNo);
-        UpdateShopTotalCoin(calNo);
     }
+    UpdateShopData(); // the coins left decide both rows' buttons
     m.UpdateRecoveryItemCount();
     m.UpdateCoinText();
     SaveData::SetInt(l.key, l.owned);

@@ -5,6 +5,7 @@ namespace rw {
 class HomeSceneManager;
 struct SaveIntKey;
 namespace ui {
+class Button;
 class Text;
 }
 
@@ -21,6 +22,7 @@ public:
     ui::Text* shopItemNumText[2] = {};
     ui::Text* shopBuyCountText[2] = {};
     ui::Text* shopTotalCoinText[2] = {};
+    ui::Button* shopBuyButton[2] = {};
 
     void UpdateShopData();
     void OnShopDecButton(int buttonNo);
@@ -31,6 +33,7 @@ public:
     void CalShopInc(int calNo);
     void CalShopMax(int calNo);
     void CalShopBuy(int calNo);
+    // The total, and the buy button looking off while the purchase would be refused.
     void UpdateShopTotalCoin(int calNo);
     void OnShopWindowCloseButton();
     void HideShopWindow();
@@ -46,6 +49,7 @@ private:
     bool Valid(int calNo) const { return calNo == 0 || calNo == 1; }
     Line LineOf(int calNo) const;
     int Room(const Line& l) const;
+    bool CanBuy(const Line& l) const;
     void ShowOwned(int calNo);
     void ShowWanted(int calNo);
 };

@@ -53,7 +53,7 @@ void BuildRow(GameObject* frame, ShopWindow& w, int calNo, float y) {
         row, "ShopIncButton" + n, Place{{624, -30}, {64, 64}, Anchor::TopLeft}, "+",
         [&w, calNo] { w.OnShopIncButton(calNo); }, 34.f);
     MakeButton(
-        row, "ShopMaxButton" + n, Place{{696, -30}, {96, 64}, Anchor::TopLeft}, "MAX",
+        row, "ShopMaxButton" + n, Place{{696, -30}, {86, 64}, Anchor::TopLeft}, "MAX",
         [&w, calNo] { w.OnShopMaxButton(calNo); }, 24.f);
 
     // Total and buy.
@@ -61,7 +61,7 @@ void BuildRow(GameObject* frame, ShopWindow& w, int calNo, float y) {
              24.f, HAlign::Left);
     w.shopTotalCoinText[calNo] =
         town::MakeCoinAmount(row, "ShopTotalCoinText" + n, {600, -118}, 190, "", 28.f);
-    MakeButton(
+    w.shopBuyButton[calNo] = MakeButton(
         row, "ShopBuyButton" + n, Place{{-20, 0}, {110, 140}, Anchor::Right}, Word("ShopWord001"),
         [&w, calNo] { w.OnShopBuyButton(calNo); }, 28.f);
 }
