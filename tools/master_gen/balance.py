@@ -2,7 +2,7 @@
 the intended curve, the roster and the item tiers, written from the same tables as the content
 so the document never drifts from it."""
 from . import curve, measured, roster
-from .enemies import NAMES
+from .enemies import BOSS_LIFT, NAMES
 from .items import names as item_names
 from .skills import SKILLS
 
@@ -24,6 +24,25 @@ def _stage_rows(enemy_rows):
             f"| {rng('Hp')} / {rng('Atk')} / {rng('Def')} | {b['Hp']} / {b['Atk']} / {b['Def']} "
             f"| {rng('DropCoin')} | {rng('Exp')} / {b['Exp']} |")
     return out
+
+
+def boss_lift_text():
+    """The boss lift table in words: stages that share a lift are named as one range."""
+    groups = []
+    for t in sorted(BOSS_LIFT):
+        if groups and groups[-1][1] == t - 1 and BOSS_LIFT[groups[-1][0]] == BOSS_LIFT[t]:
+            groups[-1][1] = t
+        else:
+            groups.append([t, t])
+    parts = []
+    for lo, hi in groups:
+        hp, share = BOSS_LIFT[lo]
+        more, harder = f"{100 * (hp - 1):.0f} % more HP", f"{100 * share:g} points harder"
+        if hi > lo:
+            parts.append(f"the bosses of stages {lo}-{hi} have {more} and hit {harder}")
+        else:
+            parts.append(f"the boss of stage {lo} has {more} and hits {harder}")
+    return "; ".join(parts)
 
 
 def document(enemy_rows, item_rows, drop_plan, measured_dir):
@@ -57,10 +76,9 @@ def document(enemy_rows, item_rows, drop_plan, measured_dir):
       "stage 5 on strike every 1.3 s or so (normals every 2.8 s); bosses have 4.5x (milestone "
       "stages 4, 10, 14, 18, 20, 25 and the last quest bosses 5.5x) the slash HP of their stage's "
       "normals, with a larger skill scale (x2.6 by stage 13, x3.6 by stage 23) and 2.5 % more per "
-      "stage after stage 10; the bosses of stages 10-17 have 20 % more HP and hit 2 points harder, "
-      "that of stage 19 40 % and 3 points, because a player who never heals reaches them above "
-      "the curve (each lost run brings experience and gear, and the quests before stage 19 more); "
-      "the stage-1 boss has 40 % less, as the hero may meet it without a weapon;")
+      "stage after stage 10; " + boss_lift_text() + ", because a player who never heals reaches "
+      "them above the curve (each lost run brings experience and gear, and the quests before stage "
+      "19 more); the stage-1 boss has 40 % less, as the hero may meet it without a weapon;")
     w("- one run's experience (normals + a boss worth five normals) is exactly what the model needs "
       "to reach the next stage's level, plus 15 % for enemies met again from earlier stages;")
     w(f"- level cap {curve.LEVEL_CAP} (its `NextExp` is 0); NextExp(L) = 10 + 5L + 0.8L^2;")
