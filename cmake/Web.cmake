@@ -55,7 +55,9 @@ function(rw_web_site target)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file /usr/share/fonts/opentype/mplus/Mplus1-Medium.otf@${RW_WEB_FONT_DIR}/Mplus1-Medium.otf"
     "SHELL:--preload-file /usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf@${RW_WEB_FONT_DIR}/Mplus1-ExtraBold.otf")
-  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${RW_WEB_DIR}/pre.js)
+  # The content is packed at the link, so a change of it links again.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${RW_WEB_DIR}/pre.js;${content}")
   # Copied when configuring, which CMake repeats whenever the page changes; a copy after the
   # link would miss a change of the page alone.
   configure_file(${RW_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/site/index.html COPYONLY)

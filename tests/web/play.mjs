@@ -8,8 +8,8 @@ const has = (p, name) => p.buttons.some((b) => b.name === name);
 // Each way moves through the same screens: a keyboard by keys and the focus, a mouse by clicks,
 // a finger by taps. Slashing: the keyboard holds Space (a held key keeps pressing until the
 // battle takes it). A pointer's press counts only in battle and not in mid-swing, and a held
-// pointer never presses again by itself, so the mouse and the finger tap the button quickly,
-// at least once a frame, which loses nothing against the held key.
+// pointer never presses again by itself, so the mouse and the finger tap the button as fast as
+// the page takes the taps, which loses little against the held key.
 const keyboard = (d) => {
   const key = (k) => () => d.page.keyboard.press(k);
   let held = false;

@@ -1,8 +1,8 @@
 // Plays the browser build in headless Chromium as a person would: real taps, clicks and keys
 // on the canvas. Title -> town -> world map -> stage 1 -> back out of it -> reload -> the
-// progress is still there. Meanwhile, in their own browser contexts, stage 1 is cleared once by
-// keyboard, once by mouse and once by touch alone (tests/web/play.mjs). Screenshots go to the
-// artifacts directory.
+// progress is still there. Then, at once and each in its own browser context, stage 1 is
+// cleared by keyboard alone, by mouse alone and by touch alone (tests/web/play.mjs).
+// Screenshots go to the artifacts directory.
 // Usage: node tests/web/smoke.mjs <site-dir> <artifacts-dir>
 import fs from 'node:fs';
 import path from 'node:path';
