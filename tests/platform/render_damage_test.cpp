@@ -75,7 +75,7 @@ TEST(FrameDamage, RedrawingOnlyTheChangedPartGivesTheWholeRedrawsPixels) {
             r.DrawSprite(hero, {heroX, 40.f, 24.f * scale, 32.f * scale});
             r.DrawSprite(panel, {70.3f, 30.6f, 90.f * 1.37f, 60.f * 1.37f}, {1.f, 1.f, 1.f, 0.8f});
             r.DrawSprite(vEdge, {150.4f, 3.7f, 13.3f, 170.3f},
-                         {1.f, 1.f, 1.f, 0.7f});              // cut across by the panel's box
+                         {1.f, 1.f, 1.f, 0.7f});               // cut across by the panel's box
             r.DrawSprite(hEdge, {2.6f, 60.2f, 301.7f, 13.7f}); // cut across by the hero's
             r.FillRect({0.f, 0.f, 320.f, 180.f}, dim);
             r.DrawSprite(hero, {250.f, 100.f, 24.f, 32.f}, Color::White(), true, false, angle);

@@ -7,7 +7,7 @@ struct SaveIntKey;
 namespace ui {
 class Button;
 class Text;
-}
+} // namespace ui
 
 // The provisions shop: the two recovery items (calNo 0 the HP item, 1 the SP item), each with
 // its owned count, a wanted quantity kept for the life of the town scene, the total price and
