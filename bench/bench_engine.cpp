@@ -19,6 +19,7 @@
 #include "stage/fighter/StagePlayer.h"
 #include "stage/scene/StageSceneManager.h"
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -223,15 +224,19 @@ BENCHMARK(BM_StillTownItems)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_StillMap)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Keeps each run's CPU time per frame for the ratio lines (CPU time: the work is on this
-// thread, and a busy machine stretches wall time unevenly).
+// thread, and a busy machine stretches wall time unevenly). With --benchmark_repetitions the
+// fastest repetition counts, for the floor as for the scenes: a neighbour's load only slows.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                ms[r.run_name.function_name] = r.cpu_accumulated_time * 1e3 / double(r.iterations);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0 || r.run_type != Run::RT_Iteration) continue;
+            const double t = r.cpu_accumulated_time * 1e3 / double(r.iterations);
+            auto [it, fresh] = ms.emplace(r.run_name.function_name, t);
+            if (!fresh) it->second = std::min(it->second, t);
+        }
     }
 };
 
