@@ -8,10 +8,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
+for tool in convert identify; do
+  command -v "$tool" >/dev/null || { echo "docs_shots: needs ImageMagick's $tool (Debian: imagemagick)" >&2; exit 1; }
+done
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 touch "$tmp/start"
+
+# step CMD...: runs one writer quietly; its output is shown when it fails.
+step() {
+  local log="$tmp/step.log"
+  "$@" >"$log" 2>&1 || {
+    cat "$log" >&2
+    echo "docs_shots: failed: $*" >&2
+    exit 1
+  }
+}
 
 # play NAME LANG WINDOW [FLAG...]: runs scripts/shots/NAME.rws with {lang} and {window} put in.
 play() {
@@ -20,19 +33,15 @@ play() {
   local run="$tmp/$name-$lang-$window"
   mkdir -p "$run"
   sed -e "s/{lang}/$lang/g" -e "s/{window}/$window/g" "scripts/shots/$name.rws" >"$run/script.rws"
-  "$build/runeward" --headless --seed 1 --lang "$lang" --window "$window" --save-dir "$run/save" \
-    "$@" --script "$run/script.rws" >"$run/log" 2>&1 || {
-    cat "$run/log" >&2
-    echo "docs_shots: scripts/shots/$name.rws failed ($lang, $window)" >&2
-    exit 1
-  }
+  step "$build/runeward" --headless --seed 1 --lang "$lang" --window "$window" --save-dir "$run/save" \
+    "$@" --script "$run/script.rws"
 }
 
-scripts/screenshots.sh "$build/runeward" >/dev/null 2>&1
-RW_SHOT_DIR=docs/shots/stage "$build/tests_stage" --gtest_filter='*Shots*' >/dev/null
-RW_SHOT_DIR=docs/shots/town "$build/tests_town" --gtest_also_run_disabled_tests \
-  --gtest_filter='*MenuLook*' >/dev/null
-scripts/focus_shots.sh "$build" >/dev/null 2>&1
+step scripts/screenshots.sh "$build/runeward"
+step env RW_SHOT_DIR=docs/shots/stage "$build/tests_stage" --gtest_filter='*Shots*'
+step env RW_SHOT_DIR=docs/shots/town "$build/tests_town" --gtest_also_run_disabled_tests \
+  --gtest_filter='*MenuLook*'
+step scripts/focus_shots.sh "$build"
 
 play art ja 1334x750
 play talk ja 1334x750
@@ -47,7 +56,7 @@ done
 
 # The Japanese lettering strips and the roster, cut from the gallery's sheets. The effects sheet
 # has one 340 px row per clip; the offsets hold for its present clip list only.
-"$build/runeward" --gallery "$tmp/gallery" >/dev/null 2>&1
+step "$build/runeward" --gallery "$tmp/gallery"
 size=$(identify -format '%wx%h' "$tmp/gallery/effects.png")
 if [ "$size" != 2580x10540 ]; then
   echo "docs_shots: the gallery's effects sheet is $size, not 2580x10540: its rows moved;" \
@@ -65,7 +74,7 @@ crop boss_warning_ja.png effects.png -crop 1300x160+800+8400     # BossAppearJap
 crop enemy_roster.png roster.png -resize 50%
 
 # The autoplayer shoots every page of the story talk after a clear; stage 20 ends the story.
-"$build/autoplay" --seed 1 --stages 20 --lang ja --shots "$tmp/story" --out "$tmp/story.tsv" >/dev/null 2>&1
+step "$build/autoplay" --seed 1 --stages 20 --lang ja --shots "$tmp/story" --out "$tmp/story.tsv"
 cp "$tmp/story/S20-2.png" docs/shots/talk/story_ending_2_ja.png
 
 stale=$(find docs -name '*.png' ! -newer "$tmp/start")
