@@ -14,10 +14,6 @@ namespace rw::stagewindow {
 
 using namespace stagehud;
 
-namespace {
-const Vec2 kCenter{0.5f, 0.5f};
-} // namespace
-
 std::function<void()> Action(StageSceneManager& m, void (StageSceneManager::*action)()) {
     return [weak = m.weakAs(&m), action] {
         if (auto* s = weak.get()) (s->*action)();
