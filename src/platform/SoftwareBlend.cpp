@@ -7,56 +7,43 @@ namespace rw {
 
 namespace {
 // x / 255 for x <= 255 * 255, without a division (so the loops vectorise).
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
+inline uint16_t Div255(uint16_t x) {
+    return uint16_t((x + 1 + (x >> 8)) >> 8);
 }
 
-// The loops below run over one row each; `keepAlpha` is false for targets without alpha,
-// whose top byte SDL writes as 0.
-void FillBlendRow(uint32_t* px, int n, uint32_t r, uint32_t g, uint32_t b, uint32_t a, bool keepAlpha) {
-    const uint32_t inva = 255 - a;
-    const uint32_t amask = keepAlpha ? 0xffu : 0u;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t d = px[i];
-        const uint32_t dr = Div255(inva * ((d >> 16) & 0xff)) + r;
-        const uint32_t dg = Div255(inva * ((d >> 8) & 0xff)) + g;
-        const uint32_t db = Div255(inva * (d & 0xff)) + b;
-        const uint32_t da = (Div255(inva * (d >> 24)) + a) & amask;
-        px[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
-    }
+// The loops below run over the bytes of one row, B, G, R, A for each pixel (the 32-bit
+// formats on a little-endian machine), in 16-bit arithmetic so they vectorise well. `alpha`
+// is 0 for targets without alpha, whose top byte SDL writes as 0.
+void FillBlendRow(uint8_t* px, int n, const uint8_t (&add)[4], uint8_t inva, uint8_t alpha) {
+    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c)
+            px[4 * i + c] = uint8_t((Div255(uint16_t(inva * px[4 * i + c])) + add[c]) & keep[c]);
 }
 
-void FillAddRow(uint32_t* px, int n, uint32_t r, uint32_t g, uint32_t b, bool keepAlpha) {
-    const uint32_t amask = keepAlpha ? 0xff000000u : 0u;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t d = px[i];
-        const uint32_t dr = std::min(((d >> 16) & 0xff) + r, 255u);
-        const uint32_t dg = std::min(((d >> 8) & 0xff) + g, 255u);
-        const uint32_t db = std::min((d & 0xff) + b, 255u);
-        px[i] = (d & amask) | (dr << 16) | (dg << 8) | db;
-    }
+void FillAddRow(uint8_t* px, int n, const uint8_t (&add)[4], uint8_t alpha) {
+    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c)
+            px[4 * i + c] = uint8_t(std::min(px[4 * i + c] + add[c], 255) & keep[c]);
 }
 
-// Modulation by 255 and the premultiplication of an opaque pixel change nothing in SDL's
+// SDL modulates the source, premultiplies it by its alpha and adds it, leaving the target's
+// alpha. Modulation by 255 and premultiplying an opaque pixel change nothing in that
 // arithmetic, so every pixel takes the same steps.
-void CopyAddRow(uint32_t* px, const Pixel* src, int n, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma,
-                bool keepAlpha) {
-    const uint32_t amask = keepAlpha ? 0xff000000u : 0u;
+void CopyAddRow(uint8_t* px, const Pixel* src, int n, const uint8_t (&mod)[4], uint8_t alpha) {
     for (int i = 0; i < n; ++i) {
-        const uint32_t sa = Div255(src[i].a * ma);
-        const uint32_t sr = Div255(Div255(src[i].r * mr) * sa);
-        const uint32_t sg = Div255(Div255(src[i].g * mg) * sa);
-        const uint32_t sb = Div255(Div255(src[i].b * mb) * sa);
-        const uint32_t d = px[i];
-        const uint32_t dr = std::min(((d >> 16) & 0xff) + sr, 255u);
-        const uint32_t dg = std::min(((d >> 8) & 0xff) + sg, 255u);
-        const uint32_t db = std::min((d & 0xff) + sb, 255u);
-        px[i] = (d & amask) | (dr << 16) | (dg << 8) | db;
+        const uint16_t sa = Div255(uint16_t(src[i].a * mod[3]));
+        const uint8_t s[3] = {src[i].b, src[i].g, src[i].r};
+        for (int c = 0; c < 3; ++c)
+            px[4 * i + c] = uint8_t(
+                std::min(px[4 * i + c] + Div255(uint16_t(Div255(uint16_t(s[c] * mod[c])) * sa)), 255));
+        px[4 * i + 3] &= alpha;
     }
 }
 
-uint32_t* Row(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + x;
+uint8_t* Row(SDL_Surface* s, int x, int y) {
+    return static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) + size_t(x) * 4;
 }
 } // namespace
 
@@ -66,7 +53,7 @@ SoftwareBlend::SoftwareBlend(SDL_Renderer* r, SDL_Surface* target) : r_(r), targ
 }
 
 SDL_Surface* SoftwareBlend::Begin(SDL_Rect& clip) {
-    if (!software_ || SDL_GetRenderTarget(r_)) return nullptr;
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !software_ || SDL_GetRenderTarget(r_)) return nullptr;
     SDL_Surface* s = target_;
     if (!s) {
         // A hidden or minimised window's renderer draws nothing; SDL knows that best.
@@ -104,14 +91,15 @@ bool SoftwareBlend::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
     const SDL_Rect want{int(rect.x), int(rect.y), std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
     SDL_Rect d;
     if (!SDL_IntersectRect(&want, &clip, &d)) return true;
-    const uint32_t pr = Div255(uint32_t(r) * a), pg = Div255(uint32_t(g) * a), pb = Div255(uint32_t(b) * a);
-    const bool keepAlpha = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    auto pre = [a](uint8_t c) { return uint8_t(Div255(uint16_t(c * a))); };
+    // Blending sets the alpha as it does each channel; adding leaves it.
+    const uint8_t add[4] = {pre(b), pre(g), pre(r), mode == SDL_BLENDMODE_BLEND ? a : uint8_t(0)};
+    const uint8_t alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xff : 0;
     for (int y = d.y; y < d.y + d.h; ++y) {
-        uint32_t* px = Row(s, d.x, y);
         if (mode == SDL_BLENDMODE_BLEND)
-            FillBlendRow(px, d.w, pr, pg, pb, a, keepAlpha);
+            FillBlendRow(Row(s, d.x, y), d.w, add, uint8_t(255 - a), alpha);
         else
-            FillAddRow(px, d.w, pr, pg, pb, keepAlpha);
+            FillAddRow(Row(s, d.x, y), d.w, add, alpha);
     }
     return true;
 }
@@ -127,10 +115,11 @@ bool SoftwareBlend::Copy(const Image& image, const SDL_Rect& src, const SDL_Rect
     SDL_Rect d;
     if (!SDL_IntersectRect(&dst, &clip, &d)) return true;
     const int ox = src.x + d.x - dst.x, oy = src.y + d.y - dst.y;
-    const bool keepAlpha = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const uint8_t mod[4] = {b, g, r, a};
+    const uint8_t alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xff : 0;
     for (int y = 0; y < d.h; ++y)
         CopyAddRow(Row(s, d.x, d.y + y), &image.pixels[size_t(oy + y) * size_t(image.width) + size_t(ox)],
-                   d.w, r, g, b, a, keepAlpha);
+                   d.w, mod, alpha);
     return true;
 }
 
