@@ -14,19 +14,40 @@ namespace {
 
 constexpr int kW = 61, kH = 37;
 
-// A software renderer on a surface whose pixels differ everywhere (alpha included), so any
-// other rounding or channel order shows.
+// Pixels that differ everywhere (alpha included), so any other rounding or channel order shows.
+void Paint(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            row[x] = Uint32(x * 2654435761u ^ y * 40503u ^ (x * y) << 13);
+    }
+}
+
+// The first differing pixel, or "" when all are equal.
+std::string Diff(const SDL_Surface* sdl, const SDL_Surface* own) {
+    for (int y = 0; y < sdl->h; ++y) {
+        const auto* a =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sdl->pixels) + y * sdl->pitch);
+        const auto* b =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(own->pixels) + y * own->pitch);
+        for (int x = 0; x < sdl->w; ++x)
+            if (a[x] != b[x]) {
+                char buf[96];
+                std::snprintf(buf, sizeof buf, "at %d,%d: SDL %08x, own %08x", x, y, a[x], b[x]);
+                return buf;
+            }
+    }
+    return "";
+}
+
+// A software renderer on a painted surface of its own.
 struct Target {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
     explicit Target(Uint32 format)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)) {
-        for (int y = 0; y < kH; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < kW; ++x)
-                row[x] = Uint32(x * 2654435761u ^ y * 40503u ^ (x * y) << 13);
-        }
+        Paint(surface);
     }
     ~Target() {
         Texture::ForgetRenderer(sdl);
@@ -34,22 +55,7 @@ struct Target {
         SDL_FreeSurface(surface);
     }
     void SetClip(const std::optional<SDL_Rect>& clip) { SDL_RenderSetClipRect(sdl, clip ? &*clip : nullptr); }
-    // The first differing pixel, or "" when all are equal.
-    std::string Diff(const Target& o) const {
-        for (int y = 0; y < kH; ++y) {
-            const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                            y * surface->pitch);
-            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(o.surface->pixels) +
-                                                            y * o.surface->pitch);
-            for (int x = 0; x < kW; ++x)
-                if (a[x] != b[x]) {
-                    char buf[96];
-                    std::snprintf(buf, sizeof buf, "at %d,%d: SDL %08x, own %08x", x, y, a[x], b[x]);
-                    return buf;
-                }
-        }
-        return "";
-    }
+    std::string Diff(const Target& o) const { return rw::Diff(surface, o.surface); }
 };
 
 constexpr Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
@@ -181,6 +187,34 @@ TEST(SoftwareBlend, QueuedDrawingLandsFirst) {
     EXPECT_EQ(sdl.Diff(own), "");
 }
 
+// A window's software renderer draws into the window's surface, which it finds by itself;
+// a hidden window's draws nothing, which it leaves to SDL.
+TEST(SoftwareBlend, DrawsIntoAWindowsSurface) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const SDL_FRect rect{-4.5f, 3.2f, 40.f, 20.f};
+    SDL_Window* windows[3];
+    SDL_Renderer* renderers[3];
+    for (int i = 0; i < 3; ++i) {
+        windows[i] = SDL_CreateWindow("blend", 0, 0, kW, kH, i == 2 ? SDL_WINDOW_HIDDEN : 0);
+        ASSERT_NE(windows[i], nullptr) << SDL_GetError();
+        renderers[i] = SDL_CreateRenderer(windows[i], -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderers[i], nullptr) << SDL_GetError();
+        Paint(SDL_GetWindowSurface(windows[i]));
+    }
+    SDL_SetRenderDrawBlendMode(renderers[0], SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderers[0], 70, 140, 210, 99);
+    SDL_RenderFillRectF(renderers[0], &rect);
+    SDL_RenderFlush(renderers[0]);
+    EXPECT_TRUE(SoftwareBlend(renderers[1], nullptr).Fill(rect, 70, 140, 210, 99, SDL_BLENDMODE_BLEND));
+    EXPECT_EQ(Diff(SDL_GetWindowSurface(windows[0]), SDL_GetWindowSurface(windows[1])), "");
+    EXPECT_FALSE(SoftwareBlend(renderers[2], nullptr).Fill(rect, 70, 140, 210, 99, SDL_BLENDMODE_BLEND));
+    for (int i = 0; i < 3; ++i) {
+        SDL_DestroyRenderer(renderers[i]);
+        SDL_DestroyWindow(windows[i]);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Whatever it does not cover it leaves to SDL, untouched.
 TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
     const Image img = Picture(8, 8);
@@ -189,32 +223,44 @@ TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
     struct Case {
         const char* name;
         Uint32 format;
-        void (*setup)(SDL_Renderer*);
+        SDL_Texture* (*setup)(SDL_Renderer*); // what it made, to be destroyed after
     };
     const Case cases[] = {
-        {"other surface format", SDL_PIXELFORMAT_ABGR8888, [](SDL_Renderer*) {}},
-        {"scaled", SDL_PIXELFORMAT_ARGB8888, [](SDL_Renderer* r) { SDL_RenderSetScale(r, 2.f, 2.f); }},
+        {"other surface format", SDL_PIXELFORMAT_ABGR8888,
+         [](SDL_Renderer*) -> SDL_Texture* { return nullptr; }},
+        {"scaled", SDL_PIXELFORMAT_ARGB8888,
+         [](SDL_Renderer* r) -> SDL_Texture* {
+             SDL_RenderSetScale(r, 2.f, 2.f);
+             return nullptr;
+         }},
         {"offset viewport", SDL_PIXELFORMAT_ARGB8888,
-         [](SDL_Renderer* r) {
+         [](SDL_Renderer* r) -> SDL_Texture* {
              const SDL_Rect v{3, 2, 40, 30};
              SDL_RenderSetViewport(r, &v);
+             return nullptr;
          }},
         {"target texture", SDL_PIXELFORMAT_ARGB8888,
          [](SDL_Renderer* r) {
-             SDL_SetRenderTarget(
-                 r, SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 16, 16));
+             SDL_Texture* t =
+                 SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 16, 16);
+             SDL_SetRenderTarget(r, t);
+             return t;
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Target t(c.format);
-        c.setup(t.sdl);
+        SDL_Texture* made = c.setup(t.sdl);
         const std::vector<Uint8> before(static_cast<Uint8*>(t.surface->pixels),
                                         static_cast<Uint8*>(t.surface->pixels) + t.surface->pitch * kH);
         SoftwareBlend blend(t.sdl, t.surface);
         EXPECT_FALSE(blend.Fill(rect, 9, 9, 9, 100, SDL_BLENDMODE_BLEND));
         EXPECT_FALSE(blend.Copy(img, src, dst, 255, 255, 255, 255, SDL_BLENDMODE_ADD));
         EXPECT_EQ(std::memcmp(before.data(), t.surface->pixels, before.size()), 0);
+        if (made) {
+            SDL_SetRenderTarget(t.sdl, nullptr);
+            SDL_DestroyTexture(made);
+        }
     }
     // Modes it has no loop for, and copies that are not 1:1 or reach outside the picture.
     Target t(SDL_PIXELFORMAT_ARGB8888);
