@@ -1,9 +1,11 @@
 #!/bin/bash
 # Writes the keyboard / controller focus shots of docs/shots/focus/ in both languages with the
-# built game (build/runeward): the town's buttons and menu, the world map, the stage's
-# controller prompts and its level-up window.
+# built game: the town's buttons and menu, the world map, the stage's controller prompts and its
+# level-up window.
+#   scripts/focus_shots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build="${1:-build}"
 out=docs/shots/focus
 mkdir -p "$out"
 for lang in en ja; do
@@ -39,7 +41,7 @@ pad-up a
 key Down
 shot $out/stage_levelup_$lang.png
 SCRIPT
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/runeward --headless --seed 1 --lang "$lang" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/runeward" --headless --seed 1 --lang "$lang" \
     --save-dir "$tmp/save" --script "$tmp/shots.rws"
   rm -rf "$tmp"
 done
