@@ -219,8 +219,7 @@ void Renderer::Copy(Texture& tex, int sx, int sy, int sw, int sh, const Rect& ds
     if (src.w == iw && src.h == ih) {
         // 1:1 copies are clipped well by SDL itself.
         SDL_Rect d{ix, iy, iw, ih};
-        if (!soft_.Copy(use->image(), src, d, To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a),
-                        ToSdl(blend)))
+        if (!soft_.Copy(*use, src, d, To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a), ToSdl(blend)))
             SDL_RenderCopy(r_, t, &src, &d);
         return;
     }

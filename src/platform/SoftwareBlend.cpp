@@ -28,18 +28,24 @@ void FillAddRow(uint8_t* px, int n, const uint8_t (&add)[4], uint8_t alpha) {
             px[4 * i + c] = uint8_t(std::min(px[4 * i + c] + add[c], 255) & keep[c]);
 }
 
-// SDL modulates the source, premultiplies it by its alpha and adds it, leaving the target's
-// alpha. Modulation by 255 and premultiplying an opaque pixel change nothing in that
-// arithmetic, so every pixel takes the same steps.
-void CopyAddRow(uint8_t* px, const Pixel* src, int n, const uint8_t (&mod)[4], uint8_t alpha) {
+// What an additive copy adds to each byte: SDL modulates the source, premultiplies it by its
+// alpha and adds it, leaving the target's alpha. Modulation by 255 and premultiplying an
+// opaque pixel change nothing in that arithmetic, so every pixel takes the same steps.
+void AddedRow(uint8_t* out, const Pixel* src, int n, const uint8_t (&mod)[4]) {
     for (int i = 0; i < n; ++i) {
         const uint16_t sa = Div255(uint16_t(src[i].a * mod[3]));
         const uint8_t s[3] = {src[i].b, src[i].g, src[i].r};
         for (int c = 0; c < 3; ++c)
-            px[4 * i + c] = uint8_t(
-                std::min(px[4 * i + c] + Div255(uint16_t(Div255(uint16_t(s[c] * mod[c])) * sa)), 255));
-        px[4 * i + 3] &= alpha;
+            out[4 * i + c] = uint8_t(Div255(uint16_t(Div255(uint16_t(s[c] * mod[c])) * sa)));
+        out[4 * i + 3] = 0;
     }
+}
+
+void AddRow(uint8_t* px, const uint8_t* add, int n, uint8_t alpha) {
+    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 4; ++c)
+            px[4 * i + c] = uint8_t(std::min(px[4 * i + c] + add[4 * i + c], 255) & keep[c]);
 }
 
 uint8_t* Row(SDL_Surface* s, int x, int y) {
@@ -104,8 +110,9 @@ bool SoftwareBlend::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
     return true;
 }
 
-bool SoftwareBlend::Copy(const Image& image, const SDL_Rect& src, const SDL_Rect& dst, uint8_t r, uint8_t g,
-                         uint8_t b, uint8_t a, int mode) {
+bool SoftwareBlend::Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, uint8_t r,
+                         uint8_t g, uint8_t b, uint8_t a, int mode) {
+    const Image& image = texture.image();
     if (mode != SDL_BLENDMODE_ADD || src.w != dst.w || src.h != dst.h || src.w <= 0 || src.h <= 0 ||
         src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height)
         return false;
@@ -114,13 +121,49 @@ bool SoftwareBlend::Copy(const Image& image, const SDL_Rect& src, const SDL_Rect
     if (!s) return false;
     SDL_Rect d;
     if (!SDL_IntersectRect(&dst, &clip, &d)) return true;
-    const int ox = src.x + d.x - dst.x, oy = src.y + d.y - dst.y;
+    const int ox = d.x - dst.x, oy = d.y - dst.y; // from the source's corner
     const uint8_t mod[4] = {b, g, r, a};
     const uint8_t alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xff : 0;
-    for (int y = 0; y < d.h; ++y)
-        CopyAddRow(Row(s, d.x, d.y + y), &image.pixels[size_t(oy + y) * size_t(image.width) + size_t(ox)],
-                   d.w, mod, alpha);
+    constexpr int kKeptArea = 128 * 128;
+    if (src.w * src.h >= kKeptArea) {
+        const uint8_t* add = AddedBytes(texture, src, mod);
+        for (int y = 0; y < d.h; ++y)
+            AddRow(Row(s, d.x, d.y + y), add + (size_t(oy + y) * size_t(src.w) + size_t(ox)) * 4, d.w, alpha);
+        return true;
+    }
+    row_.resize(size_t(d.w) * 4);
+    for (int y = 0; y < d.h; ++y) {
+        AddedRow(row_.data(),
+                 &image.pixels[size_t(src.y + oy + y) * size_t(image.width) + size_t(src.x + ox)], d.w, mod);
+        AddRow(Row(s, d.x, d.y + y), row_.data(), d.w, alpha);
+    }
     return true;
+}
+
+const uint8_t* SoftwareBlend::AddedBytes(const Texture& texture, const SDL_Rect& src,
+                                         const uint8_t (&mod)[4]) {
+    constexpr size_t kKept = 4;
+    uint32_t m;
+    std::memcpy(&m, mod, 4);
+    Added* slot = nullptr;
+    for (Added& e : added_)
+        if (e.texture == texture.id() && e.x == src.x && e.y == src.y && e.w == src.w && e.h == src.h &&
+            e.mod == m) {
+            e.used = ++uses_;
+            return e.bytes.data();
+        }
+    if (added_.size() < kKept)
+        slot = &added_.emplace_back();
+    else
+        slot = &*std::min_element(added_.begin(), added_.end(),
+                                  [](const Added& p, const Added& q) { return p.used < q.used; });
+    *slot = {texture.id(), src.x, src.y, src.w, src.h, m, ++uses_, std::move(slot->bytes)};
+    slot->bytes.resize(size_t(src.w) * size_t(src.h) * 4);
+    const Image& image = texture.image();
+    for (int y = 0; y < src.h; ++y)
+        AddedRow(&slot->bytes[size_t(y) * size_t(src.w) * 4],
+                 &image.pixels[size_t(src.y + y) * size_t(image.width) + size_t(src.x)], src.w, mod);
+    return slot->bytes.data();
 }
 
 } // namespace rw

@@ -1,7 +1,8 @@
 #pragma once
-#include "platform/Image.h"
+#include "platform/Texture.h"
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -25,17 +26,31 @@ public:
     bool Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int mode);
     // SDL_RenderCopy of a same-size src -> dst with this colour and alpha modulation and SDL
     // blend mode, from the pixels the texture was made of.
-    bool Copy(const Image& image, const SDL_Rect& src, const SDL_Rect& dst, uint8_t r, uint8_t g, uint8_t b,
-              uint8_t a, int mode);
+    bool Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, uint8_t r, uint8_t g,
+              uint8_t b, uint8_t a, int mode);
 
 private:
     // The surface and the part of it SDL would draw in, after SDL's queued drawing has landed;
     // nullptr when drawing is not a plain 1:1 onto a surface this class can write.
     SDL_Surface* Begin(SDL_Rect& clip);
 
+    // What a large additive copy adds to each target byte depends only on its source and
+    // modulation; the last few are kept, as the same ones (lights) come back every frame.
+    struct Added {
+        uint64_t texture = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        uint32_t mod = 0;
+        uint64_t used = 0;
+        std::vector<uint8_t> bytes;
+    };
+    const uint8_t* AddedBytes(const Texture& texture, const SDL_Rect& src, const uint8_t (&mod)[4]);
+
     SDL_Renderer* r_;
     SDL_Surface* target_;
     bool software_ = false;
+    std::vector<Added> added_;
+    uint64_t uses_ = 0;
+    std::vector<uint8_t> row_; // a small copy's bytes to add, one row at a time
 };
 
 } // namespace rw

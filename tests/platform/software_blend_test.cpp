@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -128,24 +129,44 @@ Image Picture(int w, int h) {
 
 struct CopyCase {
     const char* name;
+    const Texture* tex;
     SDL_Rect src, dst;
     SDL_Color tint;
     std::optional<SDL_Rect> clip;
 };
 
+void CopyThroughSdl(Target& t, const CopyCase& c) {
+    SDL_Texture* tex = const_cast<Texture*>(c.tex)->Get(t.sdl);
+    ASSERT_NE(tex, nullptr);
+    SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(tex, c.tint.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    SDL_RenderCopy(t.sdl, tex, &c.src, &c.dst);
+    SDL_RenderFlush(t.sdl);
+}
+
+// Small copies and large ones (whose additions are kept from one call to the next).
 TEST(SoftwareBlend, AdditiveCopiesMatchSdl) {
-    Texture tex(Picture(40, 30));
+    const Texture small(Picture(40, 30)), large(Picture(150, 130));
     const CopyCase cases[] = {
-        {"untinted", {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, {}},
-        {"part of the picture", {7, 3, 20, 11}, {30, 20, 20, 11}, {255, 255, 255, 255}, {}},
-        {"coloured", {0, 0, 40, 30}, {10, 2, 40, 30}, {255, 140, 30, 255}, {}},
-        {"faded", {0, 0, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 99}, {}},
-        {"coloured and faded", {2, 2, 30, 25}, {-1, 3, 30, 25}, {60, 255, 200, 180}, {}},
-        {"off the left and top", {0, 0, 40, 30}, {-13, -9, 40, 30}, {255, 255, 255, 255}, {}},
-        {"off the right and bottom", {0, 0, 40, 30}, {41, 20, 40, 30}, {200, 200, 255, 240}, {}},
-        {"wholly outside", {0, 0, 40, 30}, {-50, 0, 40, 30}, {255, 255, 255, 255}, {}},
-        {"clipped", {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, SDL_Rect{12, 6, 17, 13}},
-        {"empty clip", {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, SDL_Rect{-2, -2, 1, 1}},
+        {"untinted", &small, {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, {}},
+        {"part of the picture", &small, {7, 3, 20, 11}, {30, 20, 20, 11}, {255, 255, 255, 255}, {}},
+        {"coloured", &small, {0, 0, 40, 30}, {10, 2, 40, 30}, {255, 140, 30, 255}, {}},
+        {"faded", &small, {0, 0, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 99}, {}},
+        {"coloured and faded", &small, {2, 2, 30, 25}, {-1, 3, 30, 25}, {60, 255, 200, 180}, {}},
+        {"off the left and top", &small, {0, 0, 40, 30}, {-13, -9, 40, 30}, {255, 255, 255, 255}, {}},
+        {"off the right and bottom", &small, {0, 0, 40, 30}, {41, 20, 40, 30}, {200, 200, 255, 240}, {}},
+        {"wholly outside", &small, {0, 0, 40, 30}, {-50, 0, 40, 30}, {255, 255, 255, 255}, {}},
+        {"clipped", &small, {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, SDL_Rect{12, 6, 17, 13}},
+        {"empty clip", &small, {0, 0, 40, 30}, {5, 4, 40, 30}, {255, 255, 255, 255}, SDL_Rect{-2, -2, 1, 1}},
+        {"large", &large, {0, 0, 150, 130}, {-70, -50, 150, 130}, {255, 255, 255, 255}, {}},
+        {"large part, tinted", &large, {11, 1, 128, 128}, {-33, -71, 128, 128}, {90, 200, 255, 160}, {}},
+        {"large, clipped",
+         &large,
+         {0, 0, 150, 130},
+         {-20, -90, 150, 130},
+         {255, 255, 255, 255},
+         SDL_Rect{3, 5, 30, 20}},
     };
     for (Uint32 format : kFormats)
         for (const CopyCase& c : cases) {
@@ -153,18 +174,39 @@ TEST(SoftwareBlend, AdditiveCopiesMatchSdl) {
             Target sdl(format), own(format);
             sdl.SetClip(c.clip);
             own.SetClip(c.clip);
-            SDL_Texture* t = tex.Get(sdl.sdl);
-            ASSERT_NE(t, nullptr);
-            SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
-            SDL_SetTextureAlphaMod(t, c.tint.a);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
-            SDL_RenderCopy(sdl.sdl, t, &c.src, &c.dst);
-            SDL_RenderFlush(sdl.sdl);
+            CopyThroughSdl(sdl, c);
             SoftwareBlend blend(own.sdl, own.surface);
-            ASSERT_TRUE(blend.Copy(tex.image(), c.src, c.dst, c.tint.r, c.tint.g, c.tint.b, c.tint.a,
-                                   SDL_BLENDMODE_ADD));
+            ASSERT_TRUE(
+                blend.Copy(*c.tex, c.src, c.dst, c.tint.r, c.tint.g, c.tint.b, c.tint.a, SDL_BLENDMODE_ADD));
             EXPECT_EQ(sdl.Diff(own), "");
         }
+}
+
+// Large copies coming back with the same or another picture, part or tint, more of them than
+// are kept, each adding what SDL adds.
+TEST(SoftwareBlend, KeptAdditionsFollowPictureAndTint) {
+    Image reversed = Picture(140, 130);
+    std::reverse(reversed.pixels.begin(), reversed.pixels.end());
+    const Texture a(Picture(140, 130)), b(std::move(reversed));
+    const CopyCase light{"a", &a, {0, 0, 140, 130}, {-60, -50, 140, 130}, {20, 30, 40, 60}, {}};
+    CopyCase other = light, left = light, right = light, tinted = light, faded = light;
+    other.tex = &b;
+    left.src = {0, 0, 130, 130};
+    right.src = {10, 0, 130, 130};
+    left.dst.w = right.dst.w = 130;
+    tinted.tint.g = 70;
+    faded.tint.a = 20;
+    const CopyCase sequence[] = {light, light, other, left, right, tinted, faded, light, other, faded, light};
+    Target sdl(SDL_PIXELFORMAT_ARGB8888), own(SDL_PIXELFORMAT_ARGB8888);
+    SoftwareBlend blend(own.sdl, own.surface);
+    for (size_t i = 0; i < std::size(sequence); ++i) {
+        SCOPED_TRACE("draw " + std::to_string(i));
+        const CopyCase& c = sequence[i];
+        CopyThroughSdl(sdl, c);
+        ASSERT_TRUE(
+            blend.Copy(*c.tex, c.src, c.dst, c.tint.r, c.tint.g, c.tint.b, c.tint.a, SDL_BLENDMODE_ADD));
+        ASSERT_EQ(sdl.Diff(own), "");
+    }
 }
 
 // Drawing queued before a call lands first, as it would in SDL's own order.
@@ -217,7 +259,7 @@ TEST(SoftwareBlend, DrawsIntoAWindowsSurface) {
 
 // Whatever it does not cover it leaves to SDL, untouched.
 TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
-    const Image img = Picture(8, 8);
+    const Texture img(Picture(8, 8));
     const SDL_FRect rect{1.f, 1.f, 5.f, 5.f};
     const SDL_Rect src{0, 0, 8, 8}, dst{2, 2, 8, 8};
     struct Case {
