@@ -6,50 +6,65 @@
 namespace rw {
 
 namespace {
-// x / 255 for x <= 255 * 255, without a division (so the loops vectorise).
-inline uint16_t Div255(uint16_t x) {
-    return uint16_t((x + 1 + (x >> 8)) >> 8);
+// The loops below take each 32-bit pixel as two pairs of 8-bit channels, each channel in a
+// 16-bit half of a word (red and blue, alpha and green), so one word operation works on two
+// channels and the compiler vectorises plain 32-bit lanes. `keep` masks off the top byte of
+// targets without alpha, which SDL writes as 0.
+constexpr uint32_t kHalves = 0x00ff00ffu;
+
+// Each half's x / 255 for x <= 255 * 255, without a division.
+inline uint32_t Div255(uint32_t x) {
+    return ((x + 0x00010001u + ((x >> 8) & kHalves)) >> 8) & kHalves;
 }
 
-// The loops below run over the bytes of one row, B, G, R, A for each pixel (the 32-bit
-// formats on a little-endian machine), in 16-bit arithmetic so they vectorise well. `alpha`
-// is 0 for targets without alpha, whose top byte SDL writes as 0.
-void FillBlendRow(uint8_t* px, int n, const uint8_t (&add)[4], uint8_t inva, uint8_t alpha) {
-    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 4; ++c)
-            px[4 * i + c] = uint8_t((Div255(uint16_t(inva * px[4 * i + c])) + add[c]) & keep[c]);
+// Each half at most 255.
+inline uint32_t Saturate(uint32_t x) {
+    return (x | ((x >> 8) & 0x00010001u) * 0xffu) & kHalves;
 }
 
-void FillAddRow(uint8_t* px, int n, const uint8_t (&add)[4], uint8_t alpha) {
-    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 4; ++c)
-            px[4 * i + c] = uint8_t(std::min(px[4 * i + c] + add[c], 255) & keep[c]);
-}
-
-// What an additive copy adds to each byte: SDL modulates the source, premultiplies it by its
-// alpha and adds it, leaving the target's alpha. Modulation by 255 and premultiplying an
-// opaque pixel change nothing in that arithmetic, so every pixel takes the same steps.
-void AddedRow(uint8_t* out, const Pixel* src, int n, const uint8_t (&mod)[4]) {
+// dst = dst * (255 - a) / 255 + the premultiplied colour, alpha too.
+void FillBlendRow(uint32_t* px, int n, uint32_t colour, uint32_t inva, uint32_t keep) {
+    const uint32_t rb = colour & kHalves, ag = (colour >> 8) & kHalves;
     for (int i = 0; i < n; ++i) {
-        const uint16_t sa = Div255(uint16_t(src[i].a * mod[3]));
-        const uint8_t s[3] = {src[i].b, src[i].g, src[i].r};
-        for (int c = 0; c < 3; ++c)
-            out[4 * i + c] = uint8_t(Div255(uint16_t(Div255(uint16_t(s[c] * mod[c])) * sa)));
-        out[4 * i + 3] = 0;
+        const uint32_t d = px[i];
+        px[i] =
+            ((Div255((d & kHalves) * inva) + rb) | (Div255(((d >> 8) & kHalves) * inva) + ag) << 8) & keep;
     }
 }
 
-void AddRow(uint8_t* px, const uint8_t* add, int n, uint8_t alpha) {
-    const uint8_t keep[4] = {0xff, 0xff, 0xff, alpha};
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 4; ++c)
-            px[4 * i + c] = uint8_t(std::min(px[4 * i + c] + add[4 * i + c], 255) & keep[c]);
+// Each channel plus the word's (its alpha 0: the target's stays), at most 255.
+void AddRow(uint32_t* px, const uint32_t* add, int n, uint32_t keep) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t d = px[i], s = add[i];
+        px[i] = (Saturate((d & kHalves) + (s & kHalves)) |
+                 Saturate(((d >> 8) & kHalves) + ((s >> 8) & kHalves)) << 8) &
+                keep;
+    }
 }
 
-uint8_t* Row(SDL_Surface* s, int x, int y) {
-    return static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) + size_t(x) * 4;
+void FillAddRow(uint32_t* px, int n, uint32_t colour, uint32_t keep) {
+    const uint32_t rb = colour & kHalves, g = (colour >> 8) & 0xffu;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t d = px[i];
+        px[i] = (Saturate((d & kHalves) + rb) | Saturate(((d >> 8) & kHalves) + g) << 8) & keep;
+    }
+}
+
+// What an additive copy adds to each pixel: SDL modulates the source, premultiplies it by its
+// alpha and adds it, leaving the target's alpha. Modulation by 255 and premultiplying an
+// opaque pixel change nothing in that arithmetic, so every pixel takes the same steps.
+void AddedRow(uint32_t* out, const Pixel* src, int n, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    for (int i = 0; i < n; ++i) {
+        const Pixel p = src[i];
+        const uint32_t sa = Div255(uint32_t(p.a) * ma);
+        const uint32_t rb = Div255(Div255(uint32_t(p.r) * mr << 16 | uint32_t(p.b) * mb) * sa);
+        const uint32_t g = Div255(Div255(uint32_t(p.g) * mg) * sa);
+        out[i] = rb | g << 8;
+    }
+}
+
+uint32_t* Row(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + x;
 }
 } // namespace
 
@@ -97,15 +112,16 @@ bool SoftwareBlend::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
     const SDL_Rect want{int(rect.x), int(rect.y), std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
     SDL_Rect d;
     if (!SDL_IntersectRect(&want, &clip, &d)) return true;
-    auto pre = [a](uint8_t c) { return uint8_t(Div255(uint16_t(c * a))); };
+    auto pre = [a](uint8_t c) { return Div255(uint32_t(c) * a); };
     // Blending sets the alpha as it does each channel; adding leaves it.
-    const uint8_t add[4] = {pre(b), pre(g), pre(r), mode == SDL_BLENDMODE_BLEND ? a : uint8_t(0)};
-    const uint8_t alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xff : 0;
+    const uint32_t colour =
+        (mode == SDL_BLENDMODE_BLEND ? uint32_t(a) << 24 : 0) | pre(r) << 16 | pre(g) << 8 | pre(b);
+    const uint32_t keep = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0x00ffffffu;
     for (int y = d.y; y < d.y + d.h; ++y) {
         if (mode == SDL_BLENDMODE_BLEND)
-            FillBlendRow(Row(s, d.x, y), d.w, add, uint8_t(255 - a), alpha);
+            FillBlendRow(Row(s, d.x, y), d.w, colour, 255u - a, keep);
         else
-            FillAddRow(Row(s, d.x, y), d.w, add, alpha);
+            FillAddRow(Row(s, d.x, y), d.w, colour, keep);
     }
     return true;
 }
@@ -122,48 +138,49 @@ bool SoftwareBlend::Copy(const Texture& texture, const SDL_Rect& src, const SDL_
     SDL_Rect d;
     if (!SDL_IntersectRect(&dst, &clip, &d)) return true;
     const int ox = d.x - dst.x, oy = d.y - dst.y; // from the source's corner
-    const uint8_t mod[4] = {b, g, r, a};
-    const uint8_t alpha = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xff : 0;
+    const uint8_t mod[4] = {r, g, b, a};
+    const uint32_t keep = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0x00ffffffu;
     constexpr int kKeptArea = 128 * 128;
     if (src.w * src.h >= kKeptArea) {
-        const uint8_t* add = AddedBytes(texture, src, mod);
+        const uint32_t* add = Added(texture, src, mod);
         for (int y = 0; y < d.h; ++y)
-            AddRow(Row(s, d.x, d.y + y), add + (size_t(oy + y) * size_t(src.w) + size_t(ox)) * 4, d.w, alpha);
+            AddRow(Row(s, d.x, d.y + y), add + size_t(oy + y) * size_t(src.w) + size_t(ox), d.w, keep);
         return true;
     }
-    row_.resize(size_t(d.w) * 4);
+    row_.resize(size_t(d.w));
     for (int y = 0; y < d.h; ++y) {
         AddedRow(row_.data(),
-                 &image.pixels[size_t(src.y + oy + y) * size_t(image.width) + size_t(src.x + ox)], d.w, mod);
-        AddRow(Row(s, d.x, d.y + y), row_.data(), d.w, alpha);
+                 &image.pixels[size_t(src.y + oy + y) * size_t(image.width) + size_t(src.x + ox)], d.w, r, g,
+                 b, a);
+        AddRow(Row(s, d.x, d.y + y), row_.data(), d.w, keep);
     }
     return true;
 }
 
-const uint8_t* SoftwareBlend::AddedBytes(const Texture& texture, const SDL_Rect& src,
-                                         const uint8_t (&mod)[4]) {
+const uint32_t* SoftwareBlend::Added(const Texture& texture, const SDL_Rect& src, const uint8_t (&mod)[4]) {
     constexpr size_t kKept = 4;
     uint32_t m;
     std::memcpy(&m, mod, 4);
-    Added* slot = nullptr;
-    for (Added& e : added_)
+    Kept* slot = nullptr;
+    for (Kept& e : kept_)
         if (e.texture == texture.id() && e.x == src.x && e.y == src.y && e.w == src.w && e.h == src.h &&
             e.mod == m) {
             e.used = ++uses_;
-            return e.bytes.data();
+            return e.added.data();
         }
-    if (added_.size() < kKept)
-        slot = &added_.emplace_back();
+    if (kept_.size() < kKept)
+        slot = &kept_.emplace_back();
     else
-        slot = &*std::min_element(added_.begin(), added_.end(),
-                                  [](const Added& p, const Added& q) { return p.used < q.used; });
-    *slot = {texture.id(), src.x, src.y, src.w, src.h, m, ++uses_, std::move(slot->bytes)};
-    slot->bytes.resize(size_t(src.w) * size_t(src.h) * 4);
+        slot = &*std::min_element(kept_.begin(), kept_.end(),
+                                  [](const Kept& p, const Kept& q) { return p.used < q.used; });
+    *slot = {texture.id(), src.x, src.y, src.w, src.h, m, ++uses_, std::move(slot->added)};
+    slot->added.resize(size_t(src.w) * size_t(src.h));
     const Image& image = texture.image();
     for (int y = 0; y < src.h; ++y)
-        AddedRow(&slot->bytes[size_t(y) * size_t(src.w) * 4],
-                 &image.pixels[size_t(src.y + y) * size_t(image.width) + size_t(src.x)], src.w, mod);
-    return slot->bytes.data();
+        AddedRow(&slot->added[size_t(y) * size_t(src.w)],
+                 &image.pixels[size_t(src.y + y) * size_t(image.width) + size_t(src.x)], src.w, mod[0],
+                 mod[1], mod[2], mod[3]);
+    return slot->added.data();
 }
 
 } // namespace rw

@@ -36,21 +36,21 @@ private:
 
     // What a large additive copy adds to each target byte depends only on its source and
     // modulation; the last few are kept, as the same ones (lights) come back every frame.
-    struct Added {
+    struct Kept {
         uint64_t texture = 0;
         int x = 0, y = 0, w = 0, h = 0;
         uint32_t mod = 0;
         uint64_t used = 0;
-        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> added; // per source pixel, in the target's layout
     };
-    const uint8_t* AddedBytes(const Texture& texture, const SDL_Rect& src, const uint8_t (&mod)[4]);
+    const uint32_t* Added(const Texture& texture, const SDL_Rect& src, const uint8_t (&mod)[4]);
 
     SDL_Renderer* r_;
     SDL_Surface* target_;
     bool software_ = false;
-    std::vector<Added> added_;
+    std::vector<Kept> kept_;
     uint64_t uses_ = 0;
-    std::vector<uint8_t> row_; // a small copy's bytes to add, one row at a time
+    std::vector<uint32_t> row_; // what a small copy adds, one row at a time
 };
 
 } // namespace rw
