@@ -76,7 +76,7 @@ void AddedRow(uint32_t* out, const Pixel* src, int n, uint32_t mr, uint32_t mg, 
 void BlendRow(uint32_t* px, const Pixel* src, int n) {
     for (int i = 0; i < n; ++i) {
         const uint32_t s = Argb(src[i]), a = s >> 24, inva = 255 - a, d = px[i];
-        // s * 255 / 256 is a - 1 for the alphas mixed here.
+        // a * 255 / 256 is a - 1 for the alphas mixed here.
         const uint32_t rb =
             ((((s & kHalves) * a) >> 8) & kHalves) + ((((d & kHalves) * inva) >> 8) & kHalves);
         const uint32_t ag = ((((s >> 8) & 0xffu) * a) >> 8 | (a - 1) << 16) +
@@ -188,9 +188,7 @@ bool SoftwareBlend::Copy(const Texture& texture, const SDL_Rect& src, const SDL_
     }
     row_.resize(size_t(d.w));
     for (int y = 0; y < d.h; ++y) {
-        AddedRow(row_.data(),
-                 &image.pixels[size_t(src.y + oy + y) * size_t(image.width) + size_t(src.x + ox)], d.w, r, g,
-                 b, a);
+        AddedRow(row_.data(), from(y), d.w, r, g, b, a);
         AddRow(Row(s, d.x, d.y + y), row_.data(), d.w, keep);
     }
     return true;
