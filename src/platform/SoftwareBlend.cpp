@@ -70,29 +70,6 @@ void AddedRow(uint32_t* out, const Pixel* src, int n, uint32_t mr, uint32_t mg, 
     }
 }
 
-// SDL's blended copy of an unmodulated ARGB8888 source (its MMX loop): a clear source pixel
-// leaves the target, an opaque one replaces it whole, and any other gives each channel
-// s * a / 256 + d * (255 - a) / 256, alpha taking a * 255 / 256 + d * (255 - a) / 256.
-void BlendRow(uint32_t* px, const Pixel* src, int n) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t s = Argb(src[i]), a = s >> 24, inva = 255 - a, d = px[i];
-        // a * 255 / 256 is a - 1 for the alphas mixed here.
-        const uint32_t rb =
-            ((((s & kHalves) * a) >> 8) & kHalves) + ((((d & kHalves) * inva) >> 8) & kHalves);
-        const uint32_t ag = ((((s >> 8) & 0xffu) * a) >> 8 | (a - 1) << 16) +
-                            (((((d >> 8) & kHalves) * inva) >> 8) & kHalves);
-        const uint32_t mixed = rb | ag << 8;
-        px[i] = a == 0 ? d : a == 255 ? s : mixed;
-    }
-}
-
-// Where SDL has no MMX its blended copies round otherwise; those stay with SDL.
-#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
-constexpr bool kMmxBlend = true;
-#else
-constexpr bool kMmxBlend = false;
-#endif
-
 uint32_t* Row(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + x;
 }
@@ -159,9 +136,8 @@ bool SoftwareBlend::Fill(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
 bool SoftwareBlend::Copy(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, uint8_t r,
                          uint8_t g, uint8_t b, uint8_t a, int mode) {
     const Image& image = texture.image();
-    const bool blend = mode == SDL_BLENDMODE_BLEND && (r & g & b & a) == 255 && kMmxBlend && SDL_HasMMX();
-    if ((mode != SDL_BLENDMODE_ADD && !blend) || src.w != dst.w || src.h != dst.h || src.w <= 0 ||
-        src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height)
+    if (mode != SDL_BLENDMODE_ADD || src.w != dst.w || src.h != dst.h || src.w <= 0 || src.h <= 0 ||
+        src.x < 0 || src.y < 0 || src.x + src.w > image.width || src.y + src.h > image.height)
         return false;
     SDL_Rect clip;
     SDL_Surface* s = Begin(clip);
@@ -172,11 +148,6 @@ bool SoftwareBlend::Copy(const Texture& texture, const SDL_Rect& src, const SDL_
     auto from = [&](int y) {
         return &image.pixels[size_t(src.y + oy + y) * size_t(image.width) + size_t(src.x + ox)];
     };
-    if (blend) {
-        for (int y = 0; y < d.h; ++y)
-            BlendRow(Row(s, d.x, d.y + y), from(y), d.w);
-        return true;
-    }
     const uint8_t mod[4] = {r, g, b, a};
     const uint32_t keep = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0x00ffffffu;
     constexpr int kKeptArea = 128 * 128;

@@ -12,10 +12,10 @@ struct SDL_FRect;
 namespace rw {
 
 // The blends SDL's software renderer does in slow generic loops (blended and additive fills,
-// additive and plain blended 1:1 copies), done here with the same arithmetic straight into
-// the surface it draws into, so the pixels are exactly the ones SDL would have written. Only
-// when drawing maps 1:1 onto that surface (no scale, viewport offset or target texture);
-// each call says whether it drew, and one that did not leaves the call to SDL.
+// additive 1:1 copies), done here with the same arithmetic straight into the surface it
+// draws into, so the pixels are exactly the ones SDL would have written. Only when drawing
+// maps 1:1 onto that surface (no scale, viewport offset or target texture); each call says
+// whether it drew, and one that did not leaves the call to SDL.
 class SoftwareBlend {
 public:
     // target: the surface a software renderer was made for; nullptr for a window's renderer,

@@ -135,12 +135,12 @@ struct CopyCase {
     std::optional<SDL_Rect> clip;
 };
 
-void CopyThroughSdl(Target& t, const CopyCase& c, SDL_BlendMode mode = SDL_BLENDMODE_ADD) {
+void CopyThroughSdl(Target& t, const CopyCase& c) {
     SDL_Texture* tex = const_cast<Texture*>(c.tex)->Get(t.sdl);
     ASSERT_NE(tex, nullptr);
     SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
     SDL_SetTextureAlphaMod(tex, c.tint.a);
-    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_RenderCopy(t.sdl, tex, &c.src, &c.dst);
     SDL_RenderFlush(t.sdl);
 }
@@ -178,28 +178,6 @@ TEST(SoftwareBlend, AdditiveCopiesMatchSdl) {
             SoftwareBlend blend(own.sdl, own.surface);
             ASSERT_TRUE(
                 blend.Copy(*c.tex, c.src, c.dst, c.tint.r, c.tint.g, c.tint.b, c.tint.a, SDL_BLENDMODE_ADD));
-            EXPECT_EQ(sdl.Diff(own), "");
-        }
-}
-
-TEST(SoftwareBlend, BlendedCopiesMatchSdl) {
-    const Texture pic(Picture(40, 30));
-    const SDL_Color white{255, 255, 255, 255};
-    const CopyCase cases[] = {
-        {"whole", &pic, {0, 0, 40, 30}, {5, 4, 40, 30}, white, {}},
-        {"part, off the left and top", &pic, {3, 5, 30, 20}, {-9, -7, 30, 20}, white, {}},
-        {"off the right and bottom", &pic, {0, 0, 40, 30}, {41, 20, 40, 30}, white, {}},
-        {"clipped", &pic, {0, 0, 40, 30}, {5, 4, 40, 30}, white, SDL_Rect{12, 6, 17, 13}},
-    };
-    for (Uint32 format : kFormats)
-        for (const CopyCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " on " + SDL_GetPixelFormatName(format));
-            Target sdl(format), own(format);
-            sdl.SetClip(c.clip);
-            own.SetClip(c.clip);
-            CopyThroughSdl(sdl, c, SDL_BLENDMODE_BLEND);
-            SoftwareBlend blend(own.sdl, own.surface);
-            ASSERT_TRUE(blend.Copy(*c.tex, c.src, c.dst, 255, 255, 255, 255, SDL_BLENDMODE_BLEND));
             EXPECT_EQ(sdl.Diff(own), "");
         }
 }
@@ -331,8 +309,7 @@ TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
     SoftwareBlend blend(t.sdl, t.surface);
     EXPECT_FALSE(blend.Fill(rect, 9, 9, 9, 255, SDL_BLENDMODE_NONE));
     EXPECT_FALSE(blend.Fill(rect, 9, 9, 9, 100, SDL_BLENDMODE_MOD));
-    EXPECT_FALSE(blend.Copy(img, src, dst, 255, 255, 255, 128, SDL_BLENDMODE_BLEND));
-    EXPECT_FALSE(blend.Copy(img, src, dst, 255, 90, 255, 255, SDL_BLENDMODE_BLEND));
+    EXPECT_FALSE(blend.Copy(img, src, dst, 255, 255, 255, 255, SDL_BLENDMODE_BLEND));
     EXPECT_FALSE(blend.Copy(img, src, SDL_Rect{2, 2, 16, 16}, 255, 255, 255, 255, SDL_BLENDMODE_ADD));
     EXPECT_FALSE(blend.Copy(img, SDL_Rect{4, 0, 8, 8}, dst, 255, 255, 255, 255, SDL_BLENDMODE_ADD));
 }
