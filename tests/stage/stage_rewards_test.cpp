@@ -6,6 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "stage/skill/SkillCoolTime.h"
 #include "stage_test_support.h"
+#include "support/drawn_boxes.h"
+
+#include <optional>
 
 namespace rw::stagetest {
 namespace {
@@ -108,6 +111,44 @@ TEST_F(RewardsTest, ADropNoticeRestartsFromItsPlaceAndLeavesByItself) {
     EXPECT_EQ(notice->group->alpha, 1.f);
     harness->Wait(2.5f);
     EXPECT_FALSE(Visible(notice->gameObject()));
+}
+
+// The drop notices keep clear of the stage-title and boss banners and of the HUD for as long
+// as they show, and of each other at rest (a notice once covered the title's corner).
+TEST_F(RewardsTest, DropNoticesKeepClearOfTheBannersAndTheHud) {
+    Enter(4);
+    harness->Wait(0.5f);
+    ASSERT_TRUE(Visible(stage()->hud.stageLogo)) << "the title shows as the drops come";
+    stage()->ShowDropCoinWindow(120);
+    stage()->ShowDropItemWindow(1);
+    auto rectOf = [](const std::string& name) -> std::optional<Rect> {
+        for (auto& o : Scene::Current().objects())
+            if (!o->isDestroyed() && o->name == name)
+                if (auto* rt = o->GetComponent<ui::RectTransform>()) return rt->CanvasRect();
+        return std::nullopt;
+    };
+    const char* notices[] = {"DropCoinWindow", "DropItemWindow"};
+    // The boss banner is measured where it would show, shown or not.
+    const char* others[] = {"StageLogo",     "BossAppearLogo",   "StatusInfo",       "WaveInfo",
+                            "MapBackButton", "UseRecoveryItem1", "NormalSlashButton"};
+    for (const char* n : others)
+        ASSERT_TRUE(rectOf(n)) << n;
+    for (int frame = 0; frame < 130; frame += 10) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (const char* notice : notices) {
+            GameObject* go = Scene::Current().Find(notice);
+            if (!go) continue;
+            const Rect box = *rectOf(notice);
+            for (const char* other : others)
+                EXPECT_FALSE(test::Overlap(box, *rectOf(other)))
+                    << notice << " at " << test::Describe(box) << " covers " << other << " at "
+                    << test::Describe(*rectOf(other));
+        }
+        if (frame == 60) {
+            EXPECT_FALSE(test::Overlap(*rectOf(notices[0]), *rectOf(notices[1])));
+        }
+        harness->Frames(10);
+    }
 }
 
 TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
