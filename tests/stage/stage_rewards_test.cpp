@@ -85,6 +85,35 @@ TEST_F(RewardsTest, AStageEndingWinWithALevelUpClearsAfterDone) {
     EXPECT_TRUE(Visible(stage()->endScreens.gameClear->gameClearPanel));
 }
 
+// The level-up window names the statistics with the town status screen's words, in either
+// language, and each name shows whole beside its value.
+class RewardsLanguageTest : public RewardsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    const char* lang() const override { return GetParam(); }
+};
+
+TEST_P(RewardsLanguageTest, LevelUpWindowNamesTheStatisticsAsTheTownDoes) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(1);
+    stage()->BattleEndPhase(MasterData::NextExp(1), false);
+    harness->Wait(1.5f);
+    ASSERT_TRUE(harness->FindButton("LvUpDoneButton"));
+    const char* names[4] = {"NameSTR", "NameVIT", "NameAGI", "NameINT"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* name = Scene::Current().Find(names[i]);
+        GameObject* value = Scene::Current().Find("LvUpStatusValueText" + std::to_string(i + 1));
+        ASSERT_TRUE(name && value) << names[i];
+        const std::string key = "MenuWord00" + std::to_string(i + 1);
+        EXPECT_EQ(Text(name->GetComponent<ui::Text>()), gm()->GetLocalizeText(key)) << key;
+        const Rect nameBox = test::DrawnBox(name),
+                   nameRect = name->GetComponent<ui::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(test::Inside(nameBox, nameRect)) << names[i] << " is cut";
+        EXPECT_FALSE(test::Overlap(nameBox, test::DrawnBox(value))) << names[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardsLanguageTest, ::testing::Values("en", "ja"));
+
 TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
     SaveData::SetInt("MYCOIN", 49990);
     Enter(1);
