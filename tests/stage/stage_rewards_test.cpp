@@ -112,6 +112,42 @@ TEST_P(RewardsLanguageTest, LevelUpWindowNamesTheStatisticsAsTheTownDoes) {
     }
 }
 
+// The video offer's caption, coin and sum show whole inside the button and apart, and the quit
+// question stays on one line.
+TEST_P(RewardsLanguageTest, VideoOfferAndQuitQuestionFitTheirBoxes) {
+    SaveData::SetInt("STAGEMAXNO", 5); // a cleared stage can be left for the map
+    Enter(4);
+    harness->Wait(0.5f);
+    ASSERT_TRUE(harness->Click("MapBackButton")) << harness->error();
+    harness->Frames(2);
+    GameObject* question = Scene::Current().Find("Message");
+    ASSERT_TRUE(question);
+    auto* text = question->GetComponent<ui::Text>();
+    EXPECT_LT(text->PreferredSize().y, 1.8f * text->fontSize) << "the question wraps: " << text->text();
+    ASSERT_TRUE(harness->Click("StageModalNoButton"));
+
+    hero()->isDead = true;
+    stage()->playerHp = 0;
+    stage()->UpdatePlayerHp();
+    stage()->CheckPlayerLose();
+    ASSERT_TRUE(RunUntil([&] { return harness->FindButton("MovieAdButton1") != nullptr; }, 5.f));
+    harness->Wait(0.5f); // the window's entrance has settled
+    GameObject* offer = Scene::Current().Find("MovieAdButton1");
+    Rect inner = offer->GetComponent<ui::RectTransform>()->CanvasRect();
+    inner = {inner.x + 8, inner.y + 4, inner.w - 16, inner.h - 8}; // inside the button's rim
+    const char* parts[] = {"Caption", "Coin", "CoinText"};
+    std::vector<Rect> boxes;
+    for (const char* part : parts) {
+        GameObject* o = offer->FindChild(part);
+        ASSERT_TRUE(o) << part;
+        boxes.push_back(test::DrawnBox(o));
+        EXPECT_TRUE(test::Inside(boxes.back(), inner))
+            << part << " at " << test::Describe(boxes.back()) << ", button inside " << test::Describe(inner);
+    }
+    EXPECT_FALSE(test::Overlap(boxes[0], boxes[1]));
+    EXPECT_FALSE(test::Overlap(boxes[1], boxes[2]));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, RewardsLanguageTest, ::testing::Values("en", "ja"));
 
 TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
