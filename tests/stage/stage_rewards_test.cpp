@@ -2,6 +2,7 @@
 #include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "stage/skill/SkillCoolTime.h"
@@ -281,6 +282,29 @@ TEST_F(RewardsTest, ClearsOpenWhatTheirStageOpensOnce) {
         EXPECT_EQ(Visible(stage()->endScreens.gameClear->popUpWindow), !c.popUpKeys.empty());
         EXPECT_TRUE(harness->FindButton("GameClearOkButton") != nullptr);
     }
+}
+
+// The last stage's talk window lies over the battle buttons: each is covered whole or left
+// whole, never a sliver showing at the window's side.
+TEST_F(RewardsTest, TalkWindowCoversBattleButtonsWholeOrNotAtAll) {
+    SaveData::SetInt("STAGEMAXNO", 20);
+    Enter(20);
+    stage()->isGameClear = true;
+    stage()->BeforeGameClear();
+    harness->Wait(1.1f);
+    GameObject* window = stage()->talk.window->stageTalkWindow;
+    ASSERT_TRUE(Visible(window));
+    const Rect talk = window->GetComponent<ui::RectTransform>()->CanvasRect();
+    int covered = 0;
+    for (auto& o : Scene::Current().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || !o->GetComponent<ui::Button>()) continue;
+        const Rect b = o->GetComponent<ui::RectTransform>()->CanvasRect();
+        if (!test::Overlap(b, talk)) continue;
+        EXPECT_TRUE(test::Inside(b, talk))
+            << o->name << " at " << test::Describe(b) << " shows beside the talk at " << test::Describe(talk);
+        ++covered;
+    }
+    EXPECT_GE(covered, 3) << "the potions and the slash button lie under the talk";
 }
 
 TEST_F(RewardsTest, AQuestClearUsesUpTheQuestAndOpensNothing) {
