@@ -3,11 +3,12 @@
 #include "core/master/WordingCheck.h"
 #include "platform/Resources.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -51,6 +52,24 @@ TEST(ShippedContent, NumberedLookupsMatchTheGamesRanges) {
     EXPECT_EQ(first->RareLv, 1);
 }
 
+// The quoted text keys in a source file: "Word123" or "<Capitalised>Word123".
+std::vector<std::string> WordKeys(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t at = s.find("Word"); at != std::string::npos; at = s.find("Word", at + 4)) {
+        const size_t end = at + 7;
+        if (end >= s.size() || s[end] != '"' ||
+            !std::all_of(s.begin() + long(at) + 4, s.begin() + long(end),
+                         [](char c) { return std::isdigit(uint8_t(c)); }))
+            continue;
+        size_t open = at;
+        while (open > 0 && std::isalpha(uint8_t(s[open - 1])))
+            --open;
+        if (open == 0 || s[open - 1] != '"' || (open < at && !std::isupper(uint8_t(s[open])))) continue;
+        out.push_back(s.substr(open, end - open));
+    }
+    return out;
+}
+
 // Scene labels name their texts by key ("Word006", "TownWord004", ...); a key the table lacks
 // would show up on screen as the bare key.
 TEST(ShippedContent, EveryWordKeyTheCodeNamesIsInTheTextTable) {
@@ -61,7 +80,6 @@ TEST(ShippedContent, EveryWordKeyTheCodeNamesIsInTheTextTable) {
     std::set<std::string> keys;
     for (const LocalizeRow& r : set.localizeTexts.Rows())
         keys.insert(r.Key);
-    const std::regex word("\"((?:[A-Z][A-Za-z]*)?Word[0-9]{3})\"");
     std::set<std::string> missing;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
         const auto ext = entry.path().extension();
@@ -70,9 +88,8 @@ TEST(ShippedContent, EveryWordKeyTheCodeNamesIsInTheTextTable) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), word), end; it != end; ++it)
-            if (!keys.count((*it)[1].str()))
-                missing.insert((*it)[1].str() + " (" + entry.path().string() + ")");
+        for (const std::string& key : WordKeys(s))
+            if (!keys.count(key)) missing.insert(key + " (" + entry.path().string() + ")");
     }
     EXPECT_TRUE(missing.empty()) << Joined(std::vector<std::string>(missing.begin(), missing.end()));
 }

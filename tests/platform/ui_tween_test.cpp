@@ -15,8 +15,6 @@ using namespace rw;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
 // Tweens advanced by hand: no app needed for value tweens.
 class UiTweenClock : public ::testing::Test {
 protected:
