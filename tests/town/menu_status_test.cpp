@@ -193,7 +193,7 @@ TEST_P(MenuStatusLookTest, AllocationPageWidgetsStayApartInsideThePanel) {
             shown.push_back({o->name, DrawnBox(o.get())});
     }
     EXPECT_GE(shown.size(), 30u);
-    for (const std::string must : {"StatusUpDoneButton", "StatusUpPreview5", "StatusUpPreview5Caption"})
+    for (const char* must : {"StatusUpDoneButton", "StatusUpPreview5", "StatusUpPreview5Caption"})
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.name == must; }))
             << must;
     for (size_t i = 0; i < shown.size(); ++i) {

@@ -21,6 +21,7 @@ const Vec2 kCenter{0.5f, 0.5f};
 // The offer button: its caption, then the coin and the sum, as one row centred in the button.
 const Vec2 kOfferSize{320.f, 70.f};
 constexpr float kOfferPadding = 14.f; // to the button's edges
+constexpr float kOfferCaptionSize = 28.f;
 constexpr float kCoinSize = 30.f, kCoinGap = 8.f, kSumGap = 4.f;
 } // namespace
 
@@ -65,14 +66,14 @@ GameObject* MakeMovieOffer(GameObject* window, const std::string& name, Vec2 pos
 
 void ShowMovieOffer(GameObject* offer, ui::Text* coinText, int coins) {
     if (coinText) coinText->SetText("+" + std::to_string(coins));
+    if (offer) offer->SetActive(true);
     if (!offer || !coinText) return;
-    offer->SetActive(true);
     // Measured as drawn, the row is centred; a row too wide for the button shrinks its caption.
     auto* caption = offer->FindChild("Caption")->GetComponent<ui::Text>();
     auto* coin = offer->FindChild("Coin")->GetComponent<ui::RectTransform>();
     const float room = kOfferSize.x - 2 * kOfferPadding;
     const float sumWidth = coinText->PreferredSize().x;
-    caption->fontSize = 28.f;
+    caption->fontSize = kOfferCaptionSize;
     float captionWidth = caption->PreferredSize().x;
     const float rest = kCoinGap + kCoinSize + kSumGap + sumWidth;
     if (captionWidth + rest > room && captionWidth > 0) {
