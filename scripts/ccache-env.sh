@@ -9,3 +9,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
   CCACHE_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+
+# Each library compiles in batches of its files (CMake's unity build): most of a file's compile
+# time goes to the standard and SDL headers, so a fresh build takes about half as long.
+# RW_UNITY=OFF builds file by file, which rebuilds faster after editing a single file.
+UNITY_FLAG=(-DCMAKE_UNITY_BUILD="${RW_UNITY:-ON}")

@@ -31,6 +31,6 @@ BUILD_DIR="${1:-build}"
 shift || true
 JOBS="$(nproc 2>/dev/null || echo 2)"
 source scripts/ccache-env.sh
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CCACHE_LAUNCHER[@]}" "$@"
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CCACHE_LAUNCHER[@]}" "${UNITY_FLAG[@]}" "$@"
 # RW_TARGET builds one target (the game alone for scripts/play.sh); default: everything.
 cmake --build "$BUILD_DIR" -j "$JOBS" ${RW_TARGET:+--target "$RW_TARGET"}

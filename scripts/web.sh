@@ -48,7 +48,7 @@ BUILD_DIR="${RW_WEB_BUILD_DIR:-build-web}"
 JOBS="${RW_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 source scripts/ccache-env.sh
 emcmake cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DRW_WEB_DEPS="$deps" \
-  -DRW_BUILD_TESTS="$tests" -DRW_BUILD_BENCH=OFF "${CCACHE_LAUNCHER[@]}" \
+  -DRW_BUILD_TESTS="$tests" -DRW_BUILD_BENCH=OFF "${CCACHE_LAUNCHER[@]}" "${UNITY_FLAG[@]}" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >"$BUILD_DIR.configure.log" 2>&1 ||
   { cat "$BUILD_DIR.configure.log" >&2; exit 1; }
 rm -f "$BUILD_DIR.configure.log"

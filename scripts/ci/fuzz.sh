@@ -15,7 +15,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 source scripts/ccache-env.sh
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRW_FUZZ=ON \
-  -DRW_BUILD_TESTS=OFF -DRW_BUILD_BENCH=OFF "${CCACHE_LAUNCHER[@]}" >/dev/null
+  -DRW_BUILD_TESTS=OFF -DRW_BUILD_BENCH=OFF "${CCACHE_LAUNCHER[@]}" "${UNITY_FLAG[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}"
 export RW_CONTENT_DIR="$PWD/content" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p "$BUILD/findings"

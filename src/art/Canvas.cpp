@@ -1,11 +1,11 @@
 #include "art/Canvas.h"
+#include "platform/Geometry.h"
 #include <algorithm>
 #include <cmath>
 
 namespace rw::art {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 // Light from the top-left, a little in front of the picture.
 constexpr float kLx = -0.55f, kLy = -0.62f, kLz = 0.56f;
 

@@ -3,14 +3,13 @@
 #include "art/HeroArt.h"
 #include "art/IconArt.h"
 #include "art/PixelFont.h"
+#include "platform/Geometry.h"
 #include <algorithm>
 #include <cmath>
 
 namespace rw::art {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // --- recovery -----------------------------------------------------------------------------
 struct HealStyle {

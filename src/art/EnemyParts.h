@@ -2,12 +2,11 @@
 #include "art/Canvas.h"
 #include "art/EnemyArt.h"
 #include "art/FxDraw.h"
+#include "platform/Geometry.h"
 
 // Shared pieces of the enemy drawings: the look and pose of one frame and the small parts
 // (eyes, horns, crowns) every family uses.
 namespace rw::art::enemy {
-
-constexpr float kPi = 3.14159265f;
 
 struct Look {
     Ramp body, body2, accent, eye;

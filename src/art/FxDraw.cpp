@@ -1,11 +1,10 @@
 #include "art/FxDraw.h"
+#include "platform/Geometry.h"
 #include <cmath>
 
 namespace rw::art {
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
+namespace {}
 
 FxColors ColorsOf(Fx fx, int tier) {
     switch (fx) {

@@ -1,5 +1,6 @@
 #include "art/HeroArt.h"
 #include "art/FxDraw.h"
+#include "platform/Geometry.h"
 #include <cmath>
 #include <functional>
 #include <map>
@@ -9,7 +10,6 @@ namespace rw::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // Hero frames share one logical stage: feet at (kFootX, kFootY); the enemy stands about
 // kReach pixels ahead after the hero's hop back.
 constexpr int kW = 176, kH = 112;

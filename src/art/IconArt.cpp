@@ -1,5 +1,6 @@
 #include "art/IconArt.h"
 #include "art/FxDraw.h"
+#include "platform/Geometry.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -8,7 +9,6 @@ namespace rw::art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kIcon = 32; // logical size of item and skill icons
 
 Ramp MaterialOf(int rarity) {

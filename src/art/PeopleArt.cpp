@@ -1,13 +1,12 @@
 #include "art/PeopleArt.h"
 #include "art/Humanoid.h"
+#include "platform/Geometry.h"
 #include <cmath>
 #include <string>
 
 namespace rw::art {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 HumanLook LookOf(int n) {
     int town = (n - 1) / 6 + 1, role = (n - 1) % 6 + 1;

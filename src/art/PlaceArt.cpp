@@ -1,6 +1,7 @@
 #include "art/PlaceArt.h"
 #include "art/FxDraw.h"
 #include "art/PixelFont.h"
+#include "platform/Geometry.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,8 +9,6 @@
 namespace rw::art {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // A horizontally periodic height line: integer cycles over the width keep it tileable.
 float Wave(float x, int w, const std::vector<std::pair<int, float>>& terms, float phase) {

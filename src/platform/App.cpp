@@ -235,7 +235,7 @@ App::App(const AppOptions& opts) : impl_(std::make_unique<Impl>()), opts_(opts) 
         return;
     }
     SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_BLEND);
-    m.renderer = std::make_unique<Renderer>(m.sdl, 1334, 750);
+    m.renderer = std::make_unique<Renderer>(m.sdl, 1334, 750, m.surface);
     m.UpdateSize();
     m.ok = true;
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 namespace rw {
+// Pi as a float, for angles in art and easing.
+inline constexpr float kPi = 3.14159265358979f;
 
 struct Vec2 {
     float x = 0, y = 0;

@@ -27,7 +27,8 @@ void ApplyTint(SDL_Texture* t, Color tint, BlendMode blend) {
 }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* r, int width, int height) : r_(r), w_(width), h_(height) {
+Renderer::Renderer(SDL_Renderer* r, int width, int height, SDL_Surface* target)
+    : r_(r), soft_(r, target), w_(width), h_(height) {
     Resize(width, height);
 }
 
@@ -218,7 +219,8 @@ void Renderer::Copy(Texture& tex, int sx, int sy, int sw, int sh, const Rect& ds
     if (src.w == iw && src.h == ih) {
         // 1:1 copies are clipped well by SDL itself.
         SDL_Rect d{ix, iy, iw, ih};
-        SDL_RenderCopy(r_, t, &src, &d);
+        if (!soft_.Copy(*use, src, d, To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a), ToSdl(blend)))
+            SDL_RenderCopy(r_, t, &src, &d);
         return;
     }
     if (vx == ix && vy == iy && vw == iw && vh == ih) {
@@ -277,10 +279,12 @@ void Renderer::FillRect(const Rect& dst, Color c, BlendMode blend) {
                     true, Hash(0, 'F', dst, c, blend));
     }
     // Opaque fills need no blending (much cheaper in the software renderer).
-    SDL_SetRenderDrawBlendMode(r_,
-                               c.a >= 1.f && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
-    SDL_SetRenderDrawColor(r_, To8(c.r), To8(c.g), To8(c.b), To8(c.a));
-    SDL_FRect f = ToF(dst);
+    const SDL_BlendMode mode = c.a >= 1.f && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend);
+    const Uint8 r = To8(c.r), g = To8(c.g), b = To8(c.b), a = To8(c.a);
+    const SDL_FRect f = ToF(dst);
+    if (soft_.Fill(f, r, g, b, a, mode)) return;
+    SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_SetRenderDrawColor(r_, r, g, b, a);
     SDL_RenderFillRectF(r_, &f);
 }
 

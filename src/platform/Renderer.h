@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/FrameDamage.h"
 #include "platform/Geometry.h"
+#include "platform/SoftwareBlend.h"
 #include "platform/Texture.h"
 
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace rw {
@@ -16,7 +18,9 @@ enum class BlendMode { Alpha, Additive };
 // rectangle of the window; everything of the game draws inside it.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* r, int width, int height);
+    // target: the surface of a software renderer made for one (its blends then take a faster
+    // path); a window's renderer finds its own.
+    explicit Renderer(SDL_Renderer* r, int width, int height, SDL_Surface* target = nullptr);
     SDL_Renderer* sdl() const { return r_; }
 
     int width() const { return w_; }
@@ -74,6 +78,7 @@ private:
     bool Visible(int x, int y, int w, int h, int& vx, int& vy, int& vw, int& vh) const;
 
     SDL_Renderer* r_;
+    SoftwareBlend soft_;
     int w_, h_;
     Rect area_{};
     float scale_ = 1.f;

@@ -11,14 +11,14 @@
 namespace rw {
 
 namespace {
-struct State {
+struct SettingsState {
     nlohmann::json raw = nlohmann::json::object(); // the file as read, unknown fields included
     WindowSettings window;
     std::string language;
     nlohmann::json keys = nlohmann::json::object();
 };
-State& st() {
-    static State s;
+SettingsState& settingsState() {
+    static SettingsState s;
     return s;
 }
 
@@ -71,7 +71,7 @@ std::string Settings::FilePath() {
 }
 
 void Settings::Reset() {
-    st() = State{};
+    settingsState() = SettingsState{};
 }
 
 void Settings::Load() {
@@ -103,7 +103,7 @@ void Settings::Load() {
         Save();
         return;
     }
-    State& s = st();
+    SettingsState& s = settingsState();
     s.raw = std::move(raw);
     s.window = ReadWindow(s.raw);
     Read(s.raw, "language", s.language, &nlohmann::json::is_string);
@@ -116,7 +116,7 @@ void Settings::Load() {
 }
 
 bool Settings::Save() {
-    State& s = st();
+    SettingsState& s = settingsState();
     nlohmann::json out = s.raw.is_object() ? s.raw : nlohmann::json::object();
     nlohmann::json w = nlohmann::json::object();
     if (s.window.width > 0 && s.window.height > 0) {
@@ -145,13 +145,13 @@ bool Settings::Save() {
 }
 
 WindowSettings& Settings::Window() {
-    return st().window;
+    return settingsState().window;
 }
 const std::string& Settings::Language() {
-    return st().language;
+    return settingsState().language;
 }
 void Settings::SetLanguage(const std::string& lang) {
-    st().language = lang;
+    settingsState().language = lang;
 }
 void Settings::ChooseLanguage(const std::string& lang) {
     SetLanguage(lang);
@@ -161,10 +161,10 @@ void Settings::ChooseLanguage(const std::string& lang) {
 }
 
 const nlohmann::json& Settings::Keys() {
-    return st().keys;
+    return settingsState().keys;
 }
 void Settings::SetKeys(nlohmann::json keys) {
-    st().keys = keys.is_object() ? std::move(keys) : nlohmann::json::object();
+    settingsState().keys = keys.is_object() ? std::move(keys) : nlohmann::json::object();
 }
 
 } // namespace rw

@@ -1,11 +1,11 @@
 #include "platform/TweenEase.h"
+#include "platform/Geometry.h"
 #include <algorithm>
 #include <cmath>
 
 namespace rw {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 
 float OutBounce(float t) {

@@ -23,17 +23,13 @@ namespace rw {
 namespace {
 using L = HomeSceneLayout;
 
-GameMasterManager& Gm() {
-    return *GameMasterManager::Instance();
-}
-
 std::deque<std::string> SplitLines(const std::string& text) {
     auto pages = Localization::SplitPages(text);
     return {pages.begin(), pages.end()};
 }
 
 std::string PickLanguage(const std::string& jpn, const std::string& eng) {
-    return Gm().GetLocalizeCode() == 0 ? jpn : eng;
+    return GameMasterManager::Instance()->GetLocalizeCode() == 0 ? jpn : eng;
 }
 } // namespace
 
@@ -120,7 +116,7 @@ void HomeSceneManager::OnTalkButton() {
         if (talk.talkLabel) talk.talkLabel->SetText("");
         talkList.clear();
         LoadTalkText();
-        Gm().RequestSE(SeNo::Tap2);
+        GameMasterManager::Instance()->RequestSE(SeNo::Tap2);
     } else if (isTalkNow) {
         if (talk.talkPrinter) talk.talkPrinter->FinishNow();
         isTalkNow = false;
@@ -148,7 +144,7 @@ void HomeSceneManager::CloseTalk() {
     isTalkNow = false;
     talkList.clear();
     HideTalk();
-    Gm().RequestSE(SeNo::Tap1);
+    GameMasterManager::Instance()->RequestSE(SeNo::Tap1);
 }
 
 void HomeSceneManager::LoadTalkText() {
@@ -176,7 +172,7 @@ void HomeSceneManager::TalkEnd() {
 }
 
 void HomeSceneManager::TalkPrinted(const std::string&) {
-    Gm().RequestSE(SeNo::Talk);
+    GameMasterManager::Instance()->RequestSE(SeNo::Talk);
 }
 
 void HomeSceneManager::CheckTalkAfterEvent(int talkNo) {
@@ -236,7 +232,7 @@ void HomeSceneManager::OpeningPhase2() {
     if (talk.talkWindow) talk.talkWindow->SetActive(true);
     if (talk.talkLabel) talk.talkLabel->SetText("");
     opTalkList.clear();
-    opTalkList = SplitLines(MasterData::EventTalk(0, Gm().GetLocalizeCode()));
+    opTalkList = SplitLines(MasterData::EventTalk(0, GameMasterManager::Instance()->GetLocalizeCode()));
     std::string line = opTalkList.front();
     opTalkList.pop_front();
     PrintLine(line);

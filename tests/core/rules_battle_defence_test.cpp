@@ -15,7 +15,7 @@ namespace {
 using BMD = BattleMasterData;
 using test::FrequencyNear;
 
-const OptionList kNone;
+const OptionList kNoOptions;
 
 // The attack table, written down by property rather than by row.
 const std::set<int> kSkills = {26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 42, 48, 50, 53};
@@ -231,9 +231,11 @@ TEST(BattlePlayerDefence, OnlyPlainAttacksAreDodged) {
     Random::Seed(16);
     int plainDodged = 0;
     for (int i = 0; i < kDraws; ++i) {
-        plainDodged +=
-            BMD::CalPlayerDefenceStep(80, BMD::kElementNone, false, true, 10, hero, kNone, kNone) == 1;
-        ASSERT_EQ(BMD::CalPlayerDefenceStep(80, BMD::kElementNone, false, false, 10, hero, kNone, kNone), 80);
+        plainDodged += BMD::CalPlayerDefenceStep(80, BMD::kElementNone, false, true, 10, hero, kNoOptions,
+                                                 kNoOptions) == 1;
+        ASSERT_EQ(
+            BMD::CalPlayerDefenceStep(80, BMD::kElementNone, false, false, 10, hero, kNoOptions, kNoOptions),
+            80);
     }
     EXPECT_TRUE(FrequencyNear(plainDodged, kDraws, 0.25));
 }
@@ -247,7 +249,7 @@ TEST(BattlePlayerDefence, EnemyAttackThroughHeroDefence) {
         const BMD::EnemyHit hit = BMD::CalEnemyAttackHit(10, 42);
         const int taken = BMD::CalPlayerDefenceStep(hit.damage, hit.element, hit.isDefIgnore,
                                                     BMD::GetEnemyAttackType(42) == BMD::kAttackPlain, 10,
-                                                    hero, kNone, kNone);
+                                                    hero, kNoOptions, kNoOptions);
         ASSERT_EQ(taken, hit.isCritical ? 5748 : 4599);
     }
 }

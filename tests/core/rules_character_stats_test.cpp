@@ -27,59 +27,74 @@ TEST_P(CharacterStatsFormula, Value) {
     EXPECT_EQ(GetParam().formula(), GetParam().expected);
 }
 
-const OptionList kNone;
+const OptionList kNoGearOptions;
 
 INSTANTIATE_TEST_SUITE_P(
     Base, CharacterStatsFormula,
     ::testing::Values(
         // Level 1, every status value 5, nothing equipped.
-        FormulaCase{"MaxHpStart", [] { return CS::GetPlayerMaxHp(1, 5, kNone); }, 50},
-        FormulaCase{"MaxSpStart", [] { return CS::GetPlayerMaxSp(1, 5, kNone); }, 10},
-        FormulaCase{"MinAtkStart", [] { return CS::GetPlayerBaseMinAtk(1, 5, kNone); }, 2},
-        FormulaCase{"MaxAtkStart", [] { return CS::GetPlayerBaseMaxAtk(1, 5, kNone); }, 5},
-        FormulaCase{"DefStart", [] { return CS::GetPlayerBaseDef(1, 5, 0, kNone, kNone); }, 2},
+        FormulaCase{"MaxHpStart", [] { return CS::GetPlayerMaxHp(1, 5, kNoGearOptions); }, 50},
+        FormulaCase{"MaxSpStart", [] { return CS::GetPlayerMaxSp(1, 5, kNoGearOptions); }, 10},
+        FormulaCase{"MinAtkStart", [] { return CS::GetPlayerBaseMinAtk(1, 5, kNoGearOptions); }, 2},
+        FormulaCase{"MaxAtkStart", [] { return CS::GetPlayerBaseMaxAtk(1, 5, kNoGearOptions); }, 5},
+        FormulaCase{"DefStart", [] { return CS::GetPlayerBaseDef(1, 5, 0, kNoGearOptions, kNoGearOptions); },
+                    2},
         FormulaCase{"AvdStart", [] { return CS::GetPlayerBaseAvd(1, 5); }, 1},
-        FormulaCase{"PoisonStart", [] { return CS::GetPlayerRgPoison(5, 0, kNone, kNone); }, 0},
-        FormulaCase{"ParalysisStart", [] { return CS::GetPlayerRgParalysis(5, 0, kNone, kNone); }, 0},
-        FormulaCase{"FireStart", [] { return CS::GetPlayerRgFire(5, 0, kNone); }, 0},
-        FormulaCase{"ThunderStart", [] { return CS::GetPlayerRgThunder(5, 0, kNone); }, 0},
-        FormulaCase{"WaterStart", [] { return CS::GetPlayerRgWater(5, 0, kNone); }, 0},
-        FormulaCase{"MaxHpGrowth", [] { return CS::GetPlayerMaxHp(12, 30, kNone); }, 230},
-        FormulaCase{"MaxSpGrowth", [] { return CS::GetPlayerMaxSp(12, 30, kNone); }, 107},
-        FormulaCase{"MinAtkGrowth", [] { return CS::GetPlayerBaseMinAtk(12, 30, kNone); }, 38},
-        FormulaCase{"MaxAtkGrowth", [] { return CS::GetPlayerBaseMaxAtk(12, 30, kNone); }, 52},
+        FormulaCase{"PoisonStart", [] { return CS::GetPlayerRgPoison(5, 0, kNoGearOptions, kNoGearOptions); },
+                    0},
+        FormulaCase{"ParalysisStart",
+                    [] { return CS::GetPlayerRgParalysis(5, 0, kNoGearOptions, kNoGearOptions); }, 0},
+        FormulaCase{"FireStart", [] { return CS::GetPlayerRgFire(5, 0, kNoGearOptions); }, 0},
+        FormulaCase{"ThunderStart", [] { return CS::GetPlayerRgThunder(5, 0, kNoGearOptions); }, 0},
+        FormulaCase{"WaterStart", [] { return CS::GetPlayerRgWater(5, 0, kNoGearOptions); }, 0},
+        FormulaCase{"MaxHpGrowth", [] { return CS::GetPlayerMaxHp(12, 30, kNoGearOptions); }, 230},
+        FormulaCase{"MaxSpGrowth", [] { return CS::GetPlayerMaxSp(12, 30, kNoGearOptions); }, 107},
+        FormulaCase{"MinAtkGrowth", [] { return CS::GetPlayerBaseMinAtk(12, 30, kNoGearOptions); }, 38},
+        FormulaCase{"MaxAtkGrowth", [] { return CS::GetPlayerBaseMaxAtk(12, 30, kNoGearOptions); }, 52},
         FormulaCase{"AvdGrowth", [] { return CS::GetPlayerBaseAvd(12, 30); }, 37},
         // Defence halves the level and takes 0.6 per agility point above 5, each cut down.
-        FormulaCase{"DefLv3Agi10", [] { return CS::GetPlayerBaseDef(3, 10, 0, kNone, kNone); }, 6},
-        FormulaCase{"DefLv2Agi6", [] { return CS::GetPlayerBaseDef(2, 6, 0, kNone, kNone); }, 3},
-        FormulaCase{"DefLv5Agi7", [] { return CS::GetPlayerBaseDef(5, 7, 0, kNone, kNone); }, 5},
+        FormulaCase{"DefLv3Agi10",
+                    [] { return CS::GetPlayerBaseDef(3, 10, 0, kNoGearOptions, kNoGearOptions); }, 6},
+        FormulaCase{"DefLv2Agi6",
+                    [] { return CS::GetPlayerBaseDef(2, 6, 0, kNoGearOptions, kNoGearOptions); }, 3},
+        FormulaCase{"DefLv5Agi7",
+                    [] { return CS::GetPlayerBaseDef(5, 7, 0, kNoGearOptions, kNoGearOptions); }, 5},
         // Below the starting agility the product cuts toward zero, not down.
-        FormulaCase{"DefAgi4", [] { return CS::GetPlayerBaseDef(1, 4, 0, kNone, kNone); }, 2},
-        FormulaCase{"DefAgi3", [] { return CS::GetPlayerBaseDef(1, 3, 0, kNone, kNone); }, 1}));
+        FormulaCase{"DefAgi4", [] { return CS::GetPlayerBaseDef(1, 4, 0, kNoGearOptions, kNoGearOptions); },
+                    2},
+        FormulaCase{"DefAgi3", [] { return CS::GetPlayerBaseDef(1, 3, 0, kNoGearOptions, kNoGearOptions); },
+                    1}));
 
 // Resistances from intellect: a point per five above the start, with caps at 30 and 20
 // that apply from 150 and 100 points above the start.
 INSTANTIATE_TEST_SUITE_P(
     IntellectCaps, CharacterStatsFormula,
     ::testing::Values(
-        FormulaCase{"Poison9", [] { return CS::GetPlayerRgPoison(9, 0, kNone, kNone); }, 0},
-        FormulaCase{"Poison10", [] { return CS::GetPlayerRgPoison(10, 0, kNone, kNone); }, 1},
-        FormulaCase{"Poison154", [] { return CS::GetPlayerRgPoison(154, 0, kNone, kNone); }, 29},
-        FormulaCase{"Poison155", [] { return CS::GetPlayerRgPoison(155, 0, kNone, kNone); }, 30},
-        FormulaCase{"Poison160", [] { return CS::GetPlayerRgPoison(160, 0, kNone, kNone); }, 30},
-        FormulaCase{"Poison400", [] { return CS::GetPlayerRgPoison(400, 0, kNone, kNone); }, 30},
-        FormulaCase{"Paralysis154", [] { return CS::GetPlayerRgParalysis(154, 0, kNone, kNone); }, 29},
-        FormulaCase{"Paralysis160", [] { return CS::GetPlayerRgParalysis(160, 0, kNone, kNone); }, 30},
-        FormulaCase{"Fire104", [] { return CS::GetPlayerRgFire(104, 0, kNone); }, 19},
-        FormulaCase{"Fire105", [] { return CS::GetPlayerRgFire(105, 0, kNone); }, 20},
-        FormulaCase{"Fire154", [] { return CS::GetPlayerRgFire(154, 0, kNone); }, 20},
-        FormulaCase{"Thunder104", [] { return CS::GetPlayerRgThunder(104, 0, kNone); }, 19},
-        FormulaCase{"Thunder160", [] { return CS::GetPlayerRgThunder(160, 0, kNone); }, 20},
-        FormulaCase{"Water104", [] { return CS::GetPlayerRgWater(104, 0, kNone); }, 19},
-        FormulaCase{"Water160", [] { return CS::GetPlayerRgWater(160, 0, kNone); }, 20},
+        FormulaCase{"Poison9", [] { return CS::GetPlayerRgPoison(9, 0, kNoGearOptions, kNoGearOptions); }, 0},
+        FormulaCase{"Poison10", [] { return CS::GetPlayerRgPoison(10, 0, kNoGearOptions, kNoGearOptions); },
+                    1},
+        FormulaCase{"Poison154", [] { return CS::GetPlayerRgPoison(154, 0, kNoGearOptions, kNoGearOptions); },
+                    29},
+        FormulaCase{"Poison155", [] { return CS::GetPlayerRgPoison(155, 0, kNoGearOptions, kNoGearOptions); },
+                    30},
+        FormulaCase{"Poison160", [] { return CS::GetPlayerRgPoison(160, 0, kNoGearOptions, kNoGearOptions); },
+                    30},
+        FormulaCase{"Poison400", [] { return CS::GetPlayerRgPoison(400, 0, kNoGearOptions, kNoGearOptions); },
+                    30},
+        FormulaCase{"Paralysis154",
+                    [] { return CS::GetPlayerRgParalysis(154, 0, kNoGearOptions, kNoGearOptions); }, 29},
+        FormulaCase{"Paralysis160",
+                    [] { return CS::GetPlayerRgParalysis(160, 0, kNoGearOptions, kNoGearOptions); }, 30},
+        FormulaCase{"Fire104", [] { return CS::GetPlayerRgFire(104, 0, kNoGearOptions); }, 19},
+        FormulaCase{"Fire105", [] { return CS::GetPlayerRgFire(105, 0, kNoGearOptions); }, 20},
+        FormulaCase{"Fire154", [] { return CS::GetPlayerRgFire(154, 0, kNoGearOptions); }, 20},
+        FormulaCase{"Thunder104", [] { return CS::GetPlayerRgThunder(104, 0, kNoGearOptions); }, 19},
+        FormulaCase{"Thunder160", [] { return CS::GetPlayerRgThunder(160, 0, kNoGearOptions); }, 20},
+        FormulaCase{"Water104", [] { return CS::GetPlayerRgWater(104, 0, kNoGearOptions); }, 19},
+        FormulaCase{"Water160", [] { return CS::GetPlayerRgWater(160, 0, kNoGearOptions); }, 20},
         // Intellect below the start: the fifth cuts toward zero.
-        FormulaCase{"Poison1", [] { return CS::GetPlayerRgPoison(1, 0, kNone, kNone); }, 0},
-        FormulaCase{"Fire0", [] { return CS::GetPlayerRgFire(0, 0, kNone); }, -1}));
+        FormulaCase{"Poison1", [] { return CS::GetPlayerRgPoison(1, 0, kNoGearOptions, kNoGearOptions); }, 0},
+        FormulaCase{"Fire0", [] { return CS::GetPlayerRgFire(0, 0, kNoGearOptions); }, -1}));
 
 // Option bonuses: every present option of the right list adds once; duplicates do not stack
 // and an option in another item's list does nothing.
@@ -121,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"MaxAtkOne", [] { return CS::GetPlayerBaseMaxAtk(1, 5, {14}); }, 35},
         FormulaCase{"DefArmour",
                     [] {
-                        return CS::GetPlayerBaseDef(1, 5, 0, {27, 31, 37, 43}, kNone);
+                        return CS::GetPlayerBaseDef(1, 5, 0, {27, 31, 37, 43}, kNoGearOptions);
                     },
                     112},
         FormulaCase{"DefOther",
                     [] {
-                        return CS::GetPlayerBaseDef(1, 5, 0, kNone, {50, 56, 64, 73});
+                        return CS::GetPlayerBaseDef(1, 5, 0, kNoGearOptions, {50, 56, 64, 73});
                     },
                     87},
         FormulaCase{"DefCrossedLists",
@@ -134,41 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
                         return CS::GetPlayerBaseDef(1, 5, 0, {50, 73}, {27, 43});
                     },
                     2},
-        FormulaCase{"DefPlus3", [] { return CS::GetPlayerBaseDef(1, 5, 3, kNone, kNone); }, 12},
-        FormulaCase{"DefPlus9", [] { return CS::GetPlayerBaseDef(1, 5, 9, kNone, kNone); }, 22},
-        FormulaCase{"DefPlus15", [] { return CS::GetPlayerBaseDef(1, 5, 15, kNone, kNone); }, 32},
-        FormulaCase{"DefPlusOther", [] { return CS::GetPlayerBaseDef(1, 5, 4, kNone, kNone); }, 2},
+        FormulaCase{"DefPlus3", [] { return CS::GetPlayerBaseDef(1, 5, 3, kNoGearOptions, kNoGearOptions); },
+                    12},
+        FormulaCase{"DefPlus9", [] { return CS::GetPlayerBaseDef(1, 5, 9, kNoGearOptions, kNoGearOptions); },
+                    22},
+        FormulaCase{"DefPlus15",
+                    [] { return CS::GetPlayerBaseDef(1, 5, 15, kNoGearOptions, kNoGearOptions); }, 32},
+        FormulaCase{"DefPlusOther",
+                    [] { return CS::GetPlayerBaseDef(1, 5, 4, kNoGearOptions, kNoGearOptions); }, 2},
         FormulaCase{"DefEveryPart", [] { return CS::GetPlayerBaseDef(3, 10, 15, {31}, {56}); }, 66},
-        FormulaCase{"PoisonPlus1", [] { return CS::GetPlayerRgPoison(5, 1, kNone, kNone); }, 10},
-        FormulaCase{"PoisonPlus4", [] { return CS::GetPlayerRgPoison(5, 4, kNone, kNone); }, 15},
-        FormulaCase{"PoisonPlus10", [] { return CS::GetPlayerRgPoison(5, 10, kNone, kNone); }, 20},
-        FormulaCase{"PoisonPlusParalysis", [] { return CS::GetPlayerRgPoison(5, 2, kNone, kNone); }, 0},
+        FormulaCase{"PoisonPlus1", [] { return CS::GetPlayerRgPoison(5, 1, kNoGearOptions, kNoGearOptions); },
+                    10},
+        FormulaCase{"PoisonPlus4", [] { return CS::GetPlayerRgPoison(5, 4, kNoGearOptions, kNoGearOptions); },
+                    15},
+        FormulaCase{"PoisonPlus10",
+                    [] { return CS::GetPlayerRgPoison(5, 10, kNoGearOptions, kNoGearOptions); }, 20},
+        FormulaCase{"PoisonPlusParalysis",
+                    [] { return CS::GetPlayerRgPoison(5, 2, kNoGearOptions, kNoGearOptions); }, 0},
         FormulaCase{"PoisonArmour",
                     [] {
-                        return CS::GetPlayerRgPoison(5, 0, {35, 41, 47}, kNone);
+                        return CS::GetPlayerRgPoison(5, 0, {35, 41, 47}, kNoGearOptions);
                     },
                     60},
         FormulaCase{"PoisonOther",
                     [] {
-                        return CS::GetPlayerRgPoison(5, 0, kNone, {51, 57, 65, 74});
+                        return CS::GetPlayerRgPoison(5, 0, kNoGearOptions, {51, 57, 65, 74});
                     },
                     50},
         FormulaCase{"PoisonAllParts", [] { return CS::GetPlayerRgPoison(160, 10, {47}, {74}); }, 100},
-        FormulaCase{"ParalysisPlus", [] { return CS::GetPlayerRgParalysis(5, 11, kNone, kNone); }, 20},
-        FormulaCase{"ParalysisPlus5", [] { return CS::GetPlayerRgParalysis(5, 5, kNone, kNone); }, 15},
+        FormulaCase{"ParalysisPlus",
+                    [] { return CS::GetPlayerRgParalysis(5, 11, kNoGearOptions, kNoGearOptions); }, 20},
+        FormulaCase{"ParalysisPlus5",
+                    [] { return CS::GetPlayerRgParalysis(5, 5, kNoGearOptions, kNoGearOptions); }, 15},
         FormulaCase{"ParalysisArmour",
                     [] {
-                        return CS::GetPlayerRgParalysis(5, 0, {36, 42, 48}, kNone);
+                        return CS::GetPlayerRgParalysis(5, 0, {36, 42, 48}, kNoGearOptions);
                     },
                     60},
         FormulaCase{"ParalysisOther",
                     [] {
-                        return CS::GetPlayerRgParalysis(5, 0, kNone, {52, 58, 66, 75});
+                        return CS::GetPlayerRgParalysis(5, 0, kNoGearOptions, {52, 58, 66, 75});
                     },
                     50},
         FormulaCase{"ParalysisIgnoresPoison", [] { return CS::GetPlayerRgParalysis(5, 1, {35}, {51}); }, 0},
-        FormulaCase{"FirePlus6", [] { return CS::GetPlayerRgFire(5, 6, kNone); }, 10},
-        FormulaCase{"FirePlus12", [] { return CS::GetPlayerRgFire(5, 12, kNone); }, 20},
+        FormulaCase{"FirePlus6", [] { return CS::GetPlayerRgFire(5, 6, kNoGearOptions); }, 10},
+        FormulaCase{"FirePlus12", [] { return CS::GetPlayerRgFire(5, 12, kNoGearOptions); }, 20},
         FormulaCase{"FireOther",
                     [] {
                         return CS::GetPlayerRgFire(5, 0, {53, 59, 67, 76});
@@ -179,15 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                         return CS::GetPlayerRgFire(5, 8, {55, 78});
                     },
                     0},
-        FormulaCase{"ThunderPlus", [] { return CS::GetPlayerRgThunder(5, 13, kNone); }, 20},
-        FormulaCase{"ThunderPlus7", [] { return CS::GetPlayerRgThunder(5, 7, kNone); }, 10},
+        FormulaCase{"ThunderPlus", [] { return CS::GetPlayerRgThunder(5, 13, kNoGearOptions); }, 20},
+        FormulaCase{"ThunderPlus7", [] { return CS::GetPlayerRgThunder(5, 7, kNoGearOptions); }, 10},
         FormulaCase{"ThunderOther",
                     [] {
                         return CS::GetPlayerRgThunder(5, 0, {54, 60, 68, 77});
                     },
                     50},
-        FormulaCase{"WaterPlus", [] { return CS::GetPlayerRgWater(5, 14, kNone); }, 20},
-        FormulaCase{"WaterPlus8", [] { return CS::GetPlayerRgWater(5, 8, kNone); }, 10},
+        FormulaCase{"WaterPlus", [] { return CS::GetPlayerRgWater(5, 14, kNoGearOptions); }, 20},
+        FormulaCase{"WaterPlus8", [] { return CS::GetPlayerRgWater(5, 8, kNoGearOptions); }, 10},
         FormulaCase{"WaterOther",
                     [] {
                         return CS::GetPlayerRgWater(5, 0, {55, 61, 69, 78});
@@ -197,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CharacterStats, DefenceProductsAgreeWithIntegerForms) {
     for (int v = 0; v <= 2000; ++v) {
         const int expected = v / 2 + v * 3 / 5 + 2;
-        ASSERT_EQ(CS::GetPlayerBaseDef(v, v + 5, 0, kNone, kNone), expected) << v;
+        ASSERT_EQ(CS::GetPlayerBaseDef(v, v + 5, 0, kNoGearOptions, kNoGearOptions), expected) << v;
     }
 }
 
@@ -222,15 +247,15 @@ TEST(CharacterStats, BattleEndRecoveryTakesFirstMatchNotSum) {
 // Values far past any reachable level saturate instead of overflowing into nonsense.
 TEST(CharacterStatsTest, ExtremeInputsSaturate) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMax, kMax, kNone), kMax);
-    EXPECT_EQ(CharacterStats::GetPlayerMaxSp(kMax, kMax, kNone), kMax);
-    EXPECT_EQ(CharacterStats::GetPlayerBaseMinAtk(kMax, kMax, kNone), kMax);
-    EXPECT_EQ(CharacterStats::GetPlayerBaseMaxAtk(kMax, kMax, kNone), kMax);
-    EXPECT_EQ(CharacterStats::GetPlayerBaseDef(kMax, kMax, 0, kNone, kNone), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMax, kMax, kNoGearOptions), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerMaxSp(kMax, kMax, kNoGearOptions), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseMinAtk(kMax, kMax, kNoGearOptions), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseMaxAtk(kMax, kMax, kNoGearOptions), kMax);
+    EXPECT_EQ(CharacterStats::GetPlayerBaseDef(kMax, kMax, 0, kNoGearOptions, kNoGearOptions), kMax);
     EXPECT_EQ(CharacterStats::GetPlayerBaseAvd(kMax, kMax), kMax);
-    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMin, kMin, kNone), kMin);
-    EXPECT_EQ(CharacterStats::GetPlayerRgPoison(kMin, 0, kNone, kNone), kMin / 5 - 1);
-    EXPECT_EQ(CharacterStats::GetPlayerRgFire(kMax, 0, kNone), 20);
+    EXPECT_EQ(CharacterStats::GetPlayerMaxHp(kMin, kMin, kNoGearOptions), kMin);
+    EXPECT_EQ(CharacterStats::GetPlayerRgPoison(kMin, 0, kNoGearOptions, kNoGearOptions), kMin / 5 - 1);
+    EXPECT_EQ(CharacterStats::GetPlayerRgFire(kMax, 0, kNoGearOptions), 20);
 }
 
 } // namespace

@@ -41,8 +41,6 @@ std::vector<Task> Schedule(int lastStage) {
     return out;
 }
 
-constexpr int kRumorPrice[4] = {500, 2500, 4000, 6500};
-
 QuestData HeldQuest() {
     return SaveData::GetClass<QuestData>(SaveKeys::QuestDataKey, QuestData{});
 }

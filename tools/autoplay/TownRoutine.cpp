@@ -15,7 +15,6 @@ namespace rw::autoplay {
 
 namespace {
 constexpr int kPotionPrice[2] = {100, 300};
-constexpr int kRumorPrice[4] = {500, 2500, 4000, 6500};
 
 bool ActiveNamed(const std::string& name) {
     for (auto& o : Scene::Current().objects())

@@ -8,6 +8,9 @@ class HomeSceneManager;
 
 namespace rw::autoplay {
 
+// The rumor shop's prices by grade, as the town sets them (HomeSceneManager).
+inline constexpr int kRumorPrice[4] = {500, 2500, 4000, 6500};
+
 // The player's round in the first town between two stages: points, gear, junk sold,
 // provisions and rumors, all through the town's windows and walking to the shopkeepers.
 class TownRoutine {

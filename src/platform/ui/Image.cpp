@@ -1,4 +1,5 @@
 #include "platform/ui/Image.h"
+#include "platform/Geometry.h"
 #include "platform/Renderer.h"
 #include "platform/ui/RectTransform.h"
 #include <SDL.h>
@@ -9,8 +10,6 @@
 namespace rw::ui {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };

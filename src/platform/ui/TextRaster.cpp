@@ -62,7 +62,7 @@ void Composite(rw::Image& dst, SDL_Surface* src, int ox, int oy, float alpha) {
     if (s != src) SDL_FreeSurface(s);
 }
 
-SDL_Color ToSdl(Color c) {
+SDL_Color OpaqueSdl(Color c) {
     auto b = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), 255};
 }
@@ -188,7 +188,7 @@ TextRaster RasterizeText(const std::string& text, const TextRasterParams& p) {
                 std::string utf8 = EncodeUtf8(std::u32string_view(st.chars).substr(s.begin, end - s.begin));
                 std::replace(utf8.begin(), utf8.end(), '\t', ' ');
                 setItalic(f, s.style);
-                SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), ToSdl(c));
+                SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), OpaqueSdl(c));
                 setItalic(f, 0);
                 if (!surf) continue;
                 int x = x0 + s.x;

@@ -6,13 +6,15 @@
 #include "platform/ui/Text.h"
 #include "stage/scene/StageHudWidgets.h"
 #include "stage/window/DropWindow.h"
+#include "stage/window/StageWindowParts.h"
 
 namespace rw {
 
 using namespace stagehud;
+using stagewindow::kCenter;
 
 namespace {
-const Vec2 kCenter{0.5f, 0.5f}, kTopRight{1.f, 1.f};
+const Vec2 kTopRight{1.f, 1.f};
 } // namespace
 
 DropWindow* DropWindow::BuildDropCoinWindow(GameObject* root) {

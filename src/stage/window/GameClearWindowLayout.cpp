@@ -17,10 +17,6 @@ namespace rw {
 using namespace stagehud;
 using namespace stagewindow;
 
-namespace {
-const Vec2 kCenter{0.5f, 0.5f};
-} // namespace
-
 GameClearWindow* GameClearWindow::Build(GameObject* root, StageSceneManager& m) {
     GameObject* win = nullptr;
     GameObject* panel = MakeModalPanel(root, "GameClearPanel", {700.f, 560.f}, &win);

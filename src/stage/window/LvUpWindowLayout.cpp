@@ -15,10 +15,6 @@ namespace rw {
 using namespace stagehud;
 using namespace stagewindow;
 
-namespace {
-const Vec2 kCenter{0.5f, 0.5f};
-} // namespace
-
 LvUpWindow* LvUpWindow::Build(GameObject* root, StageSceneManager& m) {
     GameObject* win = nullptr;
     GameObject* panel = MakeModalPanel(root, "LvUpPanel", {620.f, 600.f}, &win);

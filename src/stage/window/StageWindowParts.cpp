@@ -17,7 +17,6 @@ namespace rw::stagewindow {
 using namespace stagehud;
 
 namespace {
-const Vec2 kCenter{0.5f, 0.5f};
 // The offer button: its caption, then the coin and the sum, as one row centred in the button.
 const Vec2 kOfferSize{320.f, 70.f};
 constexpr float kOfferPadding = 14.f; // to the button's edges

@@ -17,6 +17,9 @@ class Text;
 // Pieces the stage's windows share.
 namespace stagewindow {
 
+// The anchor and pivot of a centred widget.
+inline constexpr Vec2 kCenter{0.5f, 0.5f};
+
 // Calls one of the controller's actions while the controller lives.
 std::function<void()> Action(StageSceneManager& manager, void (StageSceneManager::*action)());
 

@@ -6,15 +6,14 @@
 #include "core/save/ItemData.h"
 #include "core/state/GameMasterManager.h"
 #include "town/iteminfo/GearComparison.h"
+#include "town/shop/TownWindowParts.h"
 
 #include <cstdio>
 
 namespace rw {
 
 namespace {
-std::string Word(const std::string& key) {
-    return GameMasterManager::GetLocalizeText(key);
-}
+using town::Word;
 std::string Key(const char* prefix, int number) {
     char key[32];
     std::snprintf(key, sizeof key, "%s%03d", prefix, number);
