@@ -42,21 +42,21 @@ std::string Diff(const SDL_Surface* sdl, const SDL_Surface* own) {
 }
 
 // A software renderer on a painted surface of its own.
-struct Target {
+struct BlendTarget {
     SDL_Surface* surface;
     SDL_Renderer* sdl;
-    explicit Target(Uint32 format)
+    explicit BlendTarget(Uint32 format)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format)),
           sdl(SDL_CreateSoftwareRenderer(surface)) {
         Paint(surface);
     }
-    ~Target() {
+    ~BlendTarget() {
         Texture::ForgetRenderer(sdl);
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
     void SetClip(const std::optional<SDL_Rect>& clip) { SDL_RenderSetClipRect(sdl, clip ? &*clip : nullptr); }
-    std::string Diff(const Target& o) const { return rw::Diff(surface, o.surface); }
+    std::string Diff(const BlendTarget& o) const { return rw::Diff(surface, o.surface); }
 };
 
 constexpr Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
@@ -102,7 +102,7 @@ TEST(SoftwareBlend, FillsMatchSdl) {
     for (Uint32 format : kFormats)
         for (const FillCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " on " + SDL_GetPixelFormatName(format));
-            Target sdl(format), own(format);
+            BlendTarget sdl(format), own(format);
             sdl.SetClip(c.clip);
             own.SetClip(c.clip);
             SDL_SetRenderDrawBlendMode(sdl.sdl, c.mode);
@@ -135,7 +135,7 @@ struct CopyCase {
     std::optional<SDL_Rect> clip;
 };
 
-void CopyThroughSdl(Target& t, const CopyCase& c) {
+void CopyThroughSdl(BlendTarget& t, const CopyCase& c) {
     SDL_Texture* tex = const_cast<Texture*>(c.tex)->Get(t.sdl);
     ASSERT_NE(tex, nullptr);
     SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
@@ -171,7 +171,7 @@ TEST(SoftwareBlend, AdditiveCopiesMatchSdl) {
     for (Uint32 format : kFormats)
         for (const CopyCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " on " + SDL_GetPixelFormatName(format));
-            Target sdl(format), own(format);
+            BlendTarget sdl(format), own(format);
             sdl.SetClip(c.clip);
             own.SetClip(c.clip);
             CopyThroughSdl(sdl, c);
@@ -197,7 +197,7 @@ TEST(SoftwareBlend, KeptAdditionsFollowPictureAndTint) {
     tinted.tint.g = 70;
     faded.tint.a = 20;
     const CopyCase sequence[] = {light, light, other, left, right, tinted, faded, light, other, faded, light};
-    Target sdl(SDL_PIXELFORMAT_ARGB8888), own(SDL_PIXELFORMAT_ARGB8888);
+    BlendTarget sdl(SDL_PIXELFORMAT_ARGB8888), own(SDL_PIXELFORMAT_ARGB8888);
     SoftwareBlend blend(own.sdl, own.surface);
     for (size_t i = 0; i < std::size(sequence); ++i) {
         SCOPED_TRACE("draw " + std::to_string(i));
@@ -211,10 +211,10 @@ TEST(SoftwareBlend, KeptAdditionsFollowPictureAndTint) {
 
 // Drawing queued before a call lands first, as it would in SDL's own order.
 TEST(SoftwareBlend, QueuedDrawingLandsFirst) {
-    Target sdl(SDL_PIXELFORMAT_ARGB8888), own(SDL_PIXELFORMAT_ARGB8888);
+    BlendTarget sdl(SDL_PIXELFORMAT_ARGB8888), own(SDL_PIXELFORMAT_ARGB8888);
     const SDL_Rect box{4, 4, 30, 20};
     const SDL_FRect over{10.f, 8.f, 40.f, 20.f};
-    for (Target* t : {&sdl, &own}) {
+    for (BlendTarget* t : {&sdl, &own}) {
         SDL_SetRenderDrawBlendMode(t->sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(t->sdl, 200, 30, 90, 255);
         SDL_RenderFillRect(t->sdl, &box);
@@ -291,7 +291,7 @@ TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Target t(c.format);
+        BlendTarget t(c.format);
         SDL_Texture* made = c.setup(t.sdl);
         const std::vector<Uint8> before(static_cast<Uint8*>(t.surface->pixels),
                                         static_cast<Uint8*>(t.surface->pixels) + t.surface->pitch * kH);
@@ -305,7 +305,7 @@ TEST(SoftwareBlend, LeavesOtherDrawingToSdl) {
         }
     }
     // Modes it has no loop for, and copies that are not 1:1 or reach outside the picture.
-    Target t(SDL_PIXELFORMAT_ARGB8888);
+    BlendTarget t(SDL_PIXELFORMAT_ARGB8888);
     SoftwareBlend blend(t.sdl, t.surface);
     EXPECT_FALSE(blend.Fill(rect, 9, 9, 9, 255, SDL_BLENDMODE_NONE));
     EXPECT_FALSE(blend.Fill(rect, 9, 9, 9, 100, SDL_BLENDMODE_MOD));
