@@ -47,10 +47,19 @@ public:
 const Color kAdGold = Color::Rgba8(255, 214, 90);
 const Color kStrip = Color::Rgba8(24, 28, 44, 235);
 
+// The banner strip: the AD tag on the left, then the line, in canvas units.
+constexpr float kBannerHeight = 40.f;
+constexpr float kBannerLineLeft = 56.f;  // after the tag
+constexpr float kBannerLineRight = 12.f; // room after the line
+constexpr float kBannerMargin = 8.f;     // to the safe area's sides
+constexpr float kBannerFontSize = 18.f;
+
 } // namespace
 
 struct HouseAdProvider::Widgets {
     GameObject* banner = nullptr;
+    ui::Text* bannerLine = nullptr;
+    float fittedScale = 0, fittedRoom = 0; // what the banner was last fitted to
     GameObject* interstitial = nullptr;
     ui::Text* interCountdown = nullptr;
     ui::Button* closeButton = nullptr;
@@ -100,8 +109,8 @@ void HouseAdProvider::BuildView() {
         safe->GetComponent<RectTransform>()->SetAnchors(
             {area.x / screen.x, 1.f - (area.y + area.h) / screen.y},
             {(area.x + area.w) / screen.x, 1.f - area.y / screen.y});
-    ui::Image* strip =
-        MakeImage(safe, "AdBanner", Place{{0, 0}, {468, 40}, Anchor::Bottom}, Skin::Current().white, kStrip);
+    ui::Image* strip = MakeImage(safe, "AdBanner", Place{{0, 0}, {468, kBannerHeight}, Anchor::Bottom},
+                                 Skin::Current().white, kStrip);
     w_->banner = strip->gameObject();
     ui::Image* tag =
         MakeImage(w_->banner, "AdTag", Place{{4, 0}, {44, 30}, Anchor::Left}, Skin::Current().white, kAdGold);
@@ -109,10 +118,12 @@ void HouseAdProvider::BuildView() {
     tagText->color = Color::Rgba8(30, 30, 30);
     tagText->bold = true;
     tagText->verticalAlignment = VAlign::Middle;
-    Text* line = MakeText(w_->banner, "AdBannerText", Place{{56, 0}, {404, 40}, Anchor::Left},
-                          c.title + (tagline.empty() ? "" : "  " + tagline), 18, HAlign::Left);
+    Text* line =
+        MakeText(w_->banner, "AdBannerText", Place{{kBannerLineLeft, 0}, {404, kBannerHeight}, Anchor::Left},
+                 c.title + (tagline.empty() ? "" : "  " + tagline), kBannerFontSize, HAlign::Left);
     line->verticalAlignment = VAlign::Middle;
     line->wrap = false;
+    w_->bannerLine = line;
 
     // Interstitial: the whole screen, a window with the advert and a delayed close button.
     ui::Image* dim = MakeImage(root, "AdInterstitial", Place{{0, 0}, {0, 0}, Anchor::Stretch},
@@ -325,6 +336,32 @@ void HouseAdProvider::Tick() {
     Refresh();
 }
 
+void HouseAdProvider::FitBanner() {
+    using namespace ui;
+    auto* stripRect = w_->banner->GetComponent<RectTransform>();
+    const float room = stripRect->parentRect()->size().x - 2 * kBannerMargin;
+    const float scale = Canvas::CurrentContext().scale;
+    // Measured again only when the pixel scale or the safe area changed: the rendered width
+    // moves a little with the scale, and a re-render every frame would be wasted.
+    if (scale == w_->fittedScale && room == w_->fittedRoom) return;
+    w_->fittedScale = scale, w_->fittedRoom = room;
+    Text* line = w_->bannerLine;
+    line->fontSize = kBannerFontSize;
+    float width = line->PreferredSize().x;
+    const float lineRoom = room - kBannerLineLeft - kBannerLineRight;
+    if (width > lineRoom && width > 0) {
+        // Too long for the safe area: a smaller size that fits, measured as rendered.
+        line->fontSize = kBannerFontSize * lineRoom / width;
+        width = line->PreferredSize().x;
+        while (width > lineRoom && line->fontSize > 6.f) {
+            line->fontSize -= 0.5f;
+            width = line->PreferredSize().x;
+        }
+    }
+    line->rectTransform()->sizeDelta.x = width;
+    stripRect->sizeDelta.x = kBannerLineLeft + width + kBannerLineRight;
+}
+
 void HouseAdProvider::Refresh() {
     if (!view_ || !w_) return;
     double now = Now();
@@ -332,6 +369,7 @@ void HouseAdProvider::Refresh() {
     for (auto& [h, b] : banners_)
         bannerOn = bannerOn || (b.visible && b.load.Loaded(now));
     w_->banner->SetActive(bannerOn && !showingFullScreen());
+    if (w_->banner->activeSelf()) FitBanner();
 
     w_->interstitial->SetActive(shownInterstitial_ != 0);
     if (shownInterstitial_) {

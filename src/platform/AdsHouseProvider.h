@@ -71,6 +71,7 @@ private:
     void BuildView();
     void CloseInterstitial();
     void EndVideo(ShowResult r);
+    void FitBanner();
     void Refresh();
 
     int next_ = 1;

@@ -2,10 +2,14 @@
 #include "core/save/ItemData.h"
 #include "core/save/QuestData.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "stage/skill/SkillCoolTime.h"
 #include "stage_test_support.h"
+#include "support/drawn_boxes.h"
+
+#include <optional>
 
 namespace rw::stagetest {
 namespace {
@@ -82,6 +86,71 @@ TEST_F(RewardsTest, AStageEndingWinWithALevelUpClearsAfterDone) {
     EXPECT_TRUE(Visible(stage()->endScreens.gameClear->gameClearPanel));
 }
 
+// The level-up window names the statistics with the town status screen's words, in either
+// language, and each name shows whole beside its value.
+class RewardsLanguageTest : public RewardsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    const char* lang() const override { return GetParam(); }
+};
+
+TEST_P(RewardsLanguageTest, LevelUpWindowNamesTheStatisticsAsTheTownDoes) {
+    if (!HasExpTable()) GTEST_SKIP() << "no experience table";
+    Enter(1);
+    stage()->BattleEndPhase(MasterData::NextExp(1), false);
+    harness->Wait(1.5f);
+    ASSERT_TRUE(harness->FindButton("LvUpDoneButton"));
+    const char* names[4] = {"NameSTR", "NameVIT", "NameAGI", "NameINT"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* name = Scene::Current().Find(names[i]);
+        GameObject* value = Scene::Current().Find("LvUpStatusValueText" + std::to_string(i + 1));
+        ASSERT_TRUE(name && value) << names[i];
+        const std::string key = "MenuWord00" + std::to_string(i + 1);
+        EXPECT_EQ(Text(name->GetComponent<ui::Text>()), gm()->GetLocalizeText(key)) << key;
+        const Rect nameBox = test::DrawnBox(name),
+                   nameRect = name->GetComponent<ui::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(test::Inside(nameBox, nameRect)) << names[i] << " is cut";
+        EXPECT_FALSE(test::Overlap(nameBox, test::DrawnBox(value))) << names[i];
+    }
+}
+
+// The video offer's caption, coin and sum show whole inside the button and apart, and the quit
+// question stays on one line.
+TEST_P(RewardsLanguageTest, VideoOfferAndQuitQuestionFitTheirBoxes) {
+    SaveData::SetInt("STAGEMAXNO", 5); // a cleared stage can be left for the map
+    Enter(4);
+    harness->Wait(0.5f);
+    ASSERT_TRUE(harness->Click("MapBackButton")) << harness->error();
+    harness->Frames(2);
+    GameObject* question = Scene::Current().Find("Message");
+    ASSERT_TRUE(question);
+    auto* text = question->GetComponent<ui::Text>();
+    EXPECT_LT(text->PreferredSize().y, 1.8f * text->fontSize) << "the question wraps: " << text->text();
+    ASSERT_TRUE(harness->Click("StageModalNoButton"));
+
+    hero()->isDead = true;
+    stage()->playerHp = 0;
+    stage()->UpdatePlayerHp();
+    stage()->CheckPlayerLose();
+    ASSERT_TRUE(RunUntil([&] { return harness->FindButton("MovieAdButton1") != nullptr; }, 5.f));
+    harness->Wait(0.5f); // the window's entrance has settled
+    GameObject* offer = Scene::Current().Find("MovieAdButton1");
+    Rect inner = offer->GetComponent<ui::RectTransform>()->CanvasRect();
+    inner = {inner.x + 8, inner.y + 4, inner.w - 16, inner.h - 8}; // inside the button's rim
+    const char* parts[] = {"Caption", "Coin", "CoinText"};
+    std::vector<Rect> boxes;
+    for (const char* part : parts) {
+        GameObject* o = offer->FindChild(part);
+        ASSERT_TRUE(o) << part;
+        boxes.push_back(test::DrawnBox(o));
+        EXPECT_TRUE(test::Inside(boxes.back(), inner))
+            << part << " at " << test::Describe(boxes.back()) << ", button inside " << test::Describe(inner);
+    }
+    EXPECT_FALSE(test::Overlap(boxes[0], boxes[1]));
+    EXPECT_FALSE(test::Overlap(boxes[1], boxes[2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardsLanguageTest, ::testing::Values("en", "ja"));
+
 TEST_F(RewardsTest, CoinsAreCappedButTheStageTotalCountsTheFullDrop) {
     SaveData::SetInt("MYCOIN", 49990);
     Enter(1);
@@ -108,6 +177,44 @@ TEST_F(RewardsTest, ADropNoticeRestartsFromItsPlaceAndLeavesByItself) {
     EXPECT_EQ(notice->group->alpha, 1.f);
     harness->Wait(2.5f);
     EXPECT_FALSE(Visible(notice->gameObject()));
+}
+
+// The drop notices keep clear of the stage-title and boss banners and of the HUD for as long
+// as they show, and of each other at rest (a notice once covered the title's corner).
+TEST_F(RewardsTest, DropNoticesKeepClearOfTheBannersAndTheHud) {
+    Enter(4);
+    harness->Wait(0.5f);
+    ASSERT_TRUE(Visible(stage()->hud.stageLogo)) << "the title shows as the drops come";
+    stage()->ShowDropCoinWindow(120);
+    stage()->ShowDropItemWindow(1);
+    auto rectOf = [](const std::string& name) -> std::optional<Rect> {
+        for (auto& o : Scene::Current().objects())
+            if (!o->isDestroyed() && o->name == name)
+                if (auto* rt = o->GetComponent<ui::RectTransform>()) return rt->CanvasRect();
+        return std::nullopt;
+    };
+    const char* notices[] = {"DropCoinWindow", "DropItemWindow"};
+    // The boss banner is measured where it would show, shown or not.
+    const char* others[] = {"StageLogo",     "BossAppearLogo",   "StatusInfo",       "WaveInfo",
+                            "MapBackButton", "UseRecoveryItem1", "NormalSlashButton"};
+    for (const char* n : others)
+        ASSERT_TRUE(rectOf(n)) << n;
+    for (int frame = 0; frame < 130; frame += 10) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (const char* notice : notices) {
+            GameObject* go = Scene::Current().Find(notice);
+            if (!go) continue;
+            const Rect box = *rectOf(notice);
+            for (const char* other : others)
+                EXPECT_FALSE(test::Overlap(box, *rectOf(other)))
+                    << notice << " at " << test::Describe(box) << " covers " << other << " at "
+                    << test::Describe(*rectOf(other));
+        }
+        if (frame == 60) {
+            EXPECT_FALSE(test::Overlap(*rectOf(notices[0]), *rectOf(notices[1])));
+        }
+        harness->Frames(10);
+    }
 }
 
 TEST_F(RewardsTest, AFullInventoryLosesTheItemButRecordsItInTheBook) {
@@ -175,6 +282,29 @@ TEST_F(RewardsTest, ClearsOpenWhatTheirStageOpensOnce) {
         EXPECT_EQ(Visible(stage()->endScreens.gameClear->popUpWindow), !c.popUpKeys.empty());
         EXPECT_TRUE(harness->FindButton("GameClearOkButton") != nullptr);
     }
+}
+
+// The last stage's talk window lies over the battle buttons: each is covered whole or left
+// whole, never a sliver showing at the window's side.
+TEST_F(RewardsTest, TalkWindowCoversBattleButtonsWholeOrNotAtAll) {
+    SaveData::SetInt("STAGEMAXNO", 20);
+    Enter(20);
+    stage()->isGameClear = true;
+    stage()->BeforeGameClear();
+    harness->Wait(1.1f);
+    GameObject* window = stage()->talk.window->stageTalkWindow;
+    ASSERT_TRUE(Visible(window));
+    const Rect talk = window->GetComponent<ui::RectTransform>()->CanvasRect();
+    int covered = 0;
+    for (auto& o : Scene::Current().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || !o->GetComponent<ui::Button>()) continue;
+        const Rect b = o->GetComponent<ui::RectTransform>()->CanvasRect();
+        if (!test::Overlap(b, talk)) continue;
+        EXPECT_TRUE(test::Inside(b, talk))
+            << o->name << " at " << test::Describe(b) << " shows beside the talk at " << test::Describe(talk);
+        ++covered;
+    }
+    EXPECT_GE(covered, 3) << "the potions and the slash button lie under the talk";
 }
 
 TEST_F(RewardsTest, AQuestClearUsesUpTheQuestAndOpensNothing) {

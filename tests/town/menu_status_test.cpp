@@ -1,4 +1,8 @@
 #include "menu_test_support.h"
+#include "platform/Device.h"
+#include "support/drawn_boxes.h"
+
+#include <algorithm>
 
 namespace rw::test {
 namespace {
@@ -147,6 +151,61 @@ TEST_F(MenuStatusTest, HugeStoredLevelAndStatisticsShowInRangeValues) {
     EXPECT_EQ(TextOf("StatusMainParam4"), std::to_string(99 / 2 + (495 - 5) * 3 / 5 + 2));
     EXPECT_EQ(SaveData::GetInt(SaveKeys::StatusPoint), 490);
 }
+
+// Every label and button of the allocation page shows whole, inside its panel and apart from
+// the others, in both languages (Done once covered a preview row; the last row ran past the
+// panel's edge).
+class MenuStatusLookTest : public MenuStatusTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        Device::SetLanguageOverride("en");
+        MenuStatusTest::TearDown();
+    }
+};
+
+TEST_P(MenuStatusLookTest, AllocationPageWidgetsStayApartInsideThePanel) {
+    Device::SetLanguageOverride(GetParam());
+    OpenAllocation(25);
+    Step(2);
+    Inc(2);
+    Inc(3);
+    ASSERT_TRUE(h->Wait(0.5f)); // the window's pop has come to rest
+    GameObject* page = FindAny("StatusSubWindow2");
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    Rect panel = FindAny("StatusMainWindow")->GetComponent<ui::RectTransform>()->CanvasRect();
+    const float border = 8.f;
+    panel = {panel.x + border, panel.y + border, panel.w - 2 * border, panel.h - 2 * border};
+
+    struct Shown {
+        std::string name;
+        Rect box;
+    };
+    std::vector<Shown> shown;
+    for (auto& o : Scene::Current().objects()) {
+        bool under = false;
+        for (GameObject* p = o->transform.parent(); p && !under; p = p->transform.parent())
+            under = p == page;
+        if (!under || !o->activeInHierarchy()) continue;
+        GameObject* parent = o->transform.parent();
+        const bool buttonLabel = parent && parent->GetComponent<ui::Button>();
+        auto* text = o->GetComponent<ui::Text>();
+        if (o->GetComponent<ui::Button>() || (text && !buttonLabel && !text->text().empty()))
+            shown.push_back({o->name, DrawnBox(o.get())});
+    }
+    EXPECT_GE(shown.size(), 30u);
+    for (const char* must : {"StatusUpDoneButton", "StatusUpPreview5", "StatusUpPreview5Caption"})
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.name == must; }))
+            << must;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(Inside(shown[i].box, panel)) << shown[i].name << " at " << Describe(shown[i].box);
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(shown[i].box, shown[j].box))
+                << shown[i].name << " at " << Describe(shown[i].box) << " covers " << shown[j].name << " at "
+                << Describe(shown[j].box);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuStatusLookTest, ::testing::Values("en", "ja"));
 
 } // namespace
 } // namespace rw::test

@@ -30,7 +30,7 @@ void DropWindow::Play(const std::string& message, float wait) {
     auto seq = Sequence::Create(go);
     if (countUp_ && text) seq->Append(tween::TextTo(text, text->text(), 1.f, false, tween::Scramble::Digits));
     seq->AppendInterval(wait);
-    seq->Append(tween::AnchorPosX(rect, DropWindowLayout::kLeaveX, 0.6f));
+    seq->Append(tween::AnchorPosX(rect, start_.x + DropWindowLayout::kLeaveShift, 0.6f));
     if (group) seq->Join(tween::Fade(group, 0.f, 0.6f));
     auto weak = weakAs(this);
     seq->OnComplete([weak] {

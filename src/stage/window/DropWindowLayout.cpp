@@ -1,4 +1,5 @@
-// The drop notices' layout: the purse under the top-right corner, the item notice below it.
+// The drop notices' layout: one row under the top-right corner, the purse at the right and the
+// item notice left of it, both above the stage-title and boss banners' reach.
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +25,7 @@ DropWindow* DropWindow::BuildDropCoinWindow(GameObject* root) {
 }
 
 DropWindow* DropWindow::BuildDropItemWindow(GameObject* root) {
-    auto* item = MakeImage(root, "DropItemWindow", "UI/Panel", kTopRight, {-260.f, -184.f}, {420.f, 56.f});
+    auto* item = MakeImage(root, "DropItemWindow", "UI/Panel", kTopRight, {-570.f, -120.f}, {420.f, 56.f});
     auto* text = MakeLabel(item->gameObject(), "Text", "", 26.f, kCenter, {0.f, 0.f}, {400.f, 46.f});
     return Attach(item->rectTransform(), text, false);
 }

@@ -4,7 +4,8 @@ namespace rw {
 
 // What the drop notices' logic moves them by, apart from the places their Build sets.
 struct DropWindowLayout {
-    static constexpr float kLeaveX = 0.f; // the x a notice slides to as it fades, half off the edge
+    // How far right a notice slides as it fades: the purse ends half off the edge.
+    static constexpr float kLeaveShift = 200.f;
 };
 
 } // namespace rw

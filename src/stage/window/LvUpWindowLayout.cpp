@@ -26,11 +26,14 @@ LvUpWindow* LvUpWindow::Build(GameObject* root, StageSceneManager& m) {
     MakeLabel(win, "PointCaption", StageText("StageWord005"), 26.f, kCenter, {-80.f, 142.f}, {300.f, 40.f});
     w->lvUpPointValueText = MakeLabel(win, "LvUpPointValueText", "0", 32.f, kCenter, {130.f, 142.f},
                                       {100.f, 40.f}, 1, Color::Rgba8(255, 230, 120));
+    // The statistics' names are the town status screen's words, so both say the same.
     const char* names[4] = {"STR", "VIT", "AGI", "INT"};
+    const char* nameKeys[4] = {"MenuWord001", "MenuWord002", "MenuWord003", "MenuWord004"};
     auto weak = m.weakAs(&m);
     for (int i = 0; i < 4; ++i) {
         float y = 74.f - i * 68.f;
-        MakeLabel(win, std::string("Name") + names[i], names[i], 28.f, kCenter, {-220.f, y}, {100.f, 44.f});
+        MakeLabel(win, std::string("Name") + names[i], StageText(nameKeys[i]), 28.f, kCenter, {-222.f, y},
+                  {150.f, 44.f});
         w->lvUpStatusValueText[i] = MakeLabel(win, "LvUpStatusValueText" + std::to_string(i + 1), "5", 28.f,
                                               kCenter, {-110.f, y}, {100.f, 44.f});
         auto* minus = MakeButton(win, "LvUpDecrease" + std::to_string(i + 1), "UI/Button", kCenter, {10.f, y},

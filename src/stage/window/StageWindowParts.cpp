@@ -10,9 +10,19 @@
 #include "stage/scene/StageHudWidgets.h"
 #include "stage/scene/StageSceneManager.h"
 
+#include <algorithm>
+
 namespace rw::stagewindow {
 
 using namespace stagehud;
+
+namespace {
+// The offer button: its caption, then the coin and the sum, as one row centred in the button.
+const Vec2 kOfferSize{320.f, 70.f};
+constexpr float kOfferPadding = 14.f; // to the button's edges
+constexpr float kOfferCaptionSize = 28.f;
+constexpr float kCoinSize = 30.f, kCoinGap = 8.f, kSumGap = 4.f;
+} // namespace
 
 std::function<void()> Action(StageSceneManager& m, void (StageSceneManager::*action)()) {
     return [weak = m.weakAs(&m), action] {
@@ -44,11 +54,10 @@ GameObject* MakeModalPanel(GameObject* root, const std::string& name, Vec2 windo
 
 GameObject* MakeMovieOffer(GameObject* window, const std::string& name, Vec2 pos, ui::Text** coinText,
                            std::function<void()> onClick) {
-    auto* b = MakeTextButton(window, name, "", pos, {300.f, 70.f}, std::move(onClick));
+    auto* b = MakeTextButton(window, name, "", pos, kOfferSize, std::move(onClick));
     b->gameObject()->FindChild("Caption")->GetComponent<ui::Text>()->SetText(StageText("StageWord009"));
-    b->gameObject()->FindChild("Caption")->GetComponent<ui::RectTransform>()->anchoredPosition = {-50.f, 0.f};
-    MakeImage(b->gameObject(), "Coin", "UI/Coin", kCenter, {56.f, 0.f}, {30.f, 30.f});
-    *coinText = MakeLabel(b->gameObject(), "CoinText", "", 26.f, kCenter, {112.f, 0.f}, {90.f, 40.f}, 1,
+    MakeImage(b->gameObject(), "Coin", "UI/Coin", kCenter, {0.f, 0.f}, {kCoinSize, kCoinSize});
+    *coinText = MakeLabel(b->gameObject(), "CoinText", "", 26.f, kCenter, {0.f, 0.f}, {90.f, 40.f}, 1,
                           Color::Rgba8(255, 230, 120));
     b->gameObject()->SetActive(false);
     return b->gameObject();
@@ -57,6 +66,30 @@ GameObject* MakeMovieOffer(GameObject* window, const std::string& name, Vec2 pos
 void ShowMovieOffer(GameObject* offer, ui::Text* coinText, int coins) {
     if (coinText) coinText->SetText("+" + std::to_string(coins));
     if (offer) offer->SetActive(true);
+    if (!offer || !coinText) return;
+    // Measured as drawn, the row is centred; a row too wide for the button shrinks its caption.
+    auto* caption = offer->FindChild("Caption")->GetComponent<ui::Text>();
+    auto* coin = offer->FindChild("Coin")->GetComponent<ui::RectTransform>();
+    const float room = kOfferSize.x - 2 * kOfferPadding;
+    const float sumWidth = coinText->PreferredSize().x;
+    caption->fontSize = kOfferCaptionSize;
+    float captionWidth = caption->PreferredSize().x;
+    const float rest = kCoinGap + kCoinSize + kSumGap + sumWidth;
+    if (captionWidth + rest > room && captionWidth > 0) {
+        caption->fontSize *= std::max(0.5f, (room - rest) / captionWidth);
+        captionWidth = caption->PreferredSize().x;
+    }
+    float x = -(captionWidth + rest) / 2;
+    auto place = [&x](ui::RectTransform* rt, float width) {
+        rt->anchoredPosition.x = x + width / 2;
+        rt->sizeDelta.x = width;
+        x += width;
+    };
+    place(caption->rectTransform(), captionWidth);
+    x += kCoinGap;
+    place(coin, kCoinSize);
+    x += kSumGap;
+    place(coinText->rectTransform(), sumWidth);
 }
 
 std::shared_ptr<Sequence> Pulse(GameObject* window) {

@@ -1,10 +1,12 @@
 #include "town/options/ControlsWindow.h"
+#include "town/options/ControlsWindowLayout.h"
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/KeyBindings.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/SoundNo.h"
@@ -38,9 +40,17 @@ void ControlsWindow::ShowKeys() {
     for (const Row& r : rows_) {
         const auto& keys = KeyBindings::Keys(r.action);
         for (int slot = 0; slot < KeyBindings::kSlots; ++slot) {
-            std::string label = slot < int(keys.size()) ? keys[size_t(slot)] : "-";
-            if (r.action == waitAction_ && slot == waitSlot_) label = "...";
-            if (Text* t = LabelOf(r.keys[slot])) t->SetText(label);
+            const bool empty = slot >= int(keys.size());
+            std::string label = empty ? "-" : keys[size_t(slot)];
+            const bool waiting = r.action == waitAction_ && slot == waitSlot_;
+            if (waiting) label = "...";
+            if (Text* t = LabelOf(r.keys[slot])) {
+                t->SetText(label);
+                const bool mark = empty && !waiting;
+                t->fontSize =
+                    mark ? ControlsWindowLayout::kEmptySlotFontSize : ControlsWindowLayout::kKeyFontSize;
+                t->rectTransform()->anchoredPosition.y = mark ? ControlsWindowLayout::kEmptySlotLift : 0.f;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The controls page's layout: two columns of actions with a button per key slot, the message
 // line, and reset / close.
+#include "town/options/ControlsWindowLayout.h"
 #include "platform/GameObject.h"
 #include "platform/KeyBindings.h"
 #include "platform/ui/Button.h"
@@ -47,7 +48,7 @@ ControlsWindow* ControlsWindow::Build(GameObject* root, HomeSceneManager& m) {
                 row.keys[slot] = MakeButton(
                     f, "KeyButton" + action + std::to_string(slot + 1),
                     Place{{x + 260.f + slot * 150.f, y}, {140, 46}, Anchor::TopLeft}, "",
-                    [w, action, slot] { w->OnKeyButton(action, slot); }, 22.f);
+                    [w, action, slot] { w->OnKeyButton(action, slot); }, ControlsWindowLayout::kKeyFontSize);
             w->rows_.push_back(row);
         }
     w->messageText = MakeText(f, "ControlsMessage", Place{{0, 88}, {1100, 40}, Anchor::Bottom}, "", 24.f);

@@ -90,16 +90,17 @@ void BuildAllocation(StatusWindow* w, HomeSceneManager& m, GameObject* sub) {
             Place{{-24.f - 130.f * float(2 - i), -70}, {118, 56}, Anchor::TopRight}, steps[i],
             [w, i] { w->OnStatusUpChangeButton(i + 1); }, 26.f);
     w->statusUpChangeButtons[0]->SetInteractable(false); // the step starts at 1
-    // The preview fills the room between the step buttons and Done.
+    // The preview fills the right column below the step buttons; Done sits under the four rows
+    // it confirms, so the column's last row keeps clear of the panel's edge.
     Text* after = MakeText(sub, "StatusUpPreviewCaption", Place{{-24, -136}, {390, 32}, Anchor::TopRight},
                            Word("MenuWord041"), 21.f, HAlign::Left);
     after->color = town::kCaptionColor;
     for (int i = 0; i < 5; ++i)
         w->statusUpPreviewTexts[size_t(i)] =
-            Row(sub, "StatusUpPreview" + std::to_string(i + 1), kMainKeys[i], {-24, -194.f - 44.f * float(i)},
+            Row(sub, "StatusUpPreview" + std::to_string(i + 1), kMainKeys[i], {-24, -172.f - 42.f * float(i)},
                 390, 24.f, Anchor::TopRight);
     m.menu.statusUpDoneButton = MakeButton(
-        sub, "StatusUpDoneButton", Place{{-24, 16}, {380, 70}, Anchor::BottomRight}, Word("MenuWord018"),
+        sub, "StatusUpDoneButton", Place{{40, 14}, {580, 60}, Anchor::BottomLeft}, Word("MenuWord018"),
         [w] { w->OnStatusUpDoneButton(); }, 30.f);
 }
 
