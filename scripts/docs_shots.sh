@@ -72,6 +72,8 @@ crop() {
 crop level_up_lettering_ja.png effects.png -crop 1300x200+0+6390 # LevelUpJapanese, Wait
 crop boss_warning_ja.png effects.png -crop 1300x160+800+8400     # BossAppearJapanese, Show
 crop enemy_roster.png roster.png -resize 50%
+# The four towns' streets, one above the other.
+convert "$tmp/gallery/town"[1-4].png -append -resize 50% +repage -strip docs/shots/art/town_streets.png
 
 # The autoplayer shoots every page of the story talk after a clear; stage 20 ends the story.
 step "$build/autoplay" --seed 1 --stages 20 --lang ja --shots "$tmp/story" --out "$tmp/story.tsv"

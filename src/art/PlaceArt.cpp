@@ -432,24 +432,40 @@ Canvas Ground(const std::string& b) {
 }
 
 // --- towns -----------------------------------------------------------------------------------
-struct TownStyle {
-    uint32_t skyTop, skyBottom, wall, roof, ground, trim;
-    bool snow, dome, stone;
-};
+// Each town's street looks like the place the story makes of it: Hearthvale a meadow village,
+// Greenmoor a forest town, Sandhaven an oasis, Frostgate a snow town under the peaks.
+enum class TownLook { Meadow, Forest, Oasis, Snow };
 
-TownStyle TownStyleOf(int n) {
+TownLook TownLookOf(int n) {
     switch (n) {
     case 1:
-        return {0x68b0f0, 0xe0f4ff, 0xf0e0c0, 0xc05a38, 0x8a6a48,
-                0x7a4a28, false,    false,    false}; // meadow village
+        return TownLook::Meadow;
     case 2:
-        return {0xf0a868, 0xfff0c8, 0xf0d8a8, 0x58a0c0, 0xe0b878,
-                0xb07040, false,    true,     false}; // desert oasis
+        return TownLook::Forest;
     case 3:
-        return {0x90b0e0, 0xf0f6ff, 0x9a7a60, 0x4a5a80, 0xf4f8ff, 0x5a4030, true, false, false}; // snow town
+        return TownLook::Oasis;
     default:
-        return {0x283878, 0xb090c0, 0xb0aec8, 0x384068, 0x8a88a0, 0xd0a040, false, false, true}; // royal city
+        return TownLook::Snow;
     }
+}
+
+struct TownStyle {
+    uint32_t skyTop, skyBottom, wall, roof, ground, trim;
+    bool snow, dome;
+};
+
+TownStyle TownStyleOf(TownLook look) {
+    switch (look) {
+    case TownLook::Meadow:
+        return {0x68b0f0, 0xe0f4ff, 0xf0e0c0, 0xc05a38, 0x8a6a48, 0x7a4a28, false, false};
+    case TownLook::Forest:
+        return {0x70a8d8, 0xd8ecd0, 0xd8c8a0, 0x3f7a4a, 0x6a5232, 0x4a3020, false, false};
+    case TownLook::Oasis:
+        return {0xf0a868, 0xfff0c8, 0xf0d8a8, 0x58a0c0, 0xe0b878, 0xb07040, false, true};
+    case TownLook::Snow:
+        break;
+    }
+    return {0x90b0e0, 0xf0f6ff, 0x9a7a60, 0x4a5a80, 0xf4f8ff, 0x5a4030, true, false};
 }
 
 void House(Canvas& c, float x, float base, float w, float h, const TownStyle& s, int sign, uint32_t seed) {
@@ -458,10 +474,7 @@ void House(Canvas& c, float x, float base, float w, float h, const TownStyle& s,
          roof = MakeRamp(HueShift(Rgb(s.roof), d.Range(-15.f, 15.f)));
     Ramp trim = MakeRamp(Rgb(s.trim));
     c.ShadedPolygon({{x, base}, {x, base - h}, {x + w, base - h}, {x + w, base}}, wall);
-    if (s.stone)
-        for (float y = base - h + 6; y < base; y += 8)
-            c.Line(x + 1, y, x + w - 1, y, wall[1]);
-    if (!s.stone && !s.dome) { // timber frame
+    if (!s.dome) { // timber frame
         c.ShadedCapsule(x + 1, base - h, x + 1, base, 1.2f, trim);
         c.ShadedCapsule(x + w - 1, base - h, x + w - 1, base, 1.2f, trim);
         c.ShadedCapsule(x, base - h * 0.55f, x + w, base - h * 0.55f, 1.f, trim);
@@ -523,23 +536,29 @@ void House(Canvas& c, float x, float base, float w, float h, const TownStyle& s,
 }
 
 Canvas Town(int n) {
-    TownStyle s = TownStyleOf(n);
+    const TownLook look = TownLookOf(n);
+    const TownStyle s = TownStyleOf(look);
     const int W = kTownW, H = kLayerH;
     Canvas c(W, H);
     c.GradientV(0, 0, W, H, Rgb(s.skyTop), Rgb(s.skyBottom), 10);
     Dice d(Hash("Town" + std::to_string(n)));
     float street = H - kTownStreet;
-    if (n == 4) Stars(c, 80, 120, 44);
     // Far scenery by town.
-    switch (n) {
-    case 1:
+    switch (look) {
+    case TownLook::Meadow:
         Ridge(c, street - 80, {{3, 20}, {7, 8}}, 0.4f, Rgb(0x88c090), Rgb(0xa0d8a8));
         break;
-    case 2:
+    case TownLook::Forest:
+        Ridge(c, street - 110, {{2, 18}, {5, 8}}, 1.3f, Rgb(0x5a8a68), Rgb(0x6a9a78));
+        for (int i = 0; i < 14; ++i)
+            Pine(c, 30 + i * 88 + d.Range(-20.f, 20.f), street - 30, d.Range(90.f, 130.f),
+                 MakeRamp(Rgb(0x2f5a3a)), MakeRamp(Rgb(0x4a3a2a)), false);
+        break;
+    case TownLook::Oasis:
         c.Glow(900, 80, 70, WithAlpha(Rgb(0xfff8d0), 220));
         Ridge(c, street - 60, {{2, 16}, {5, 6}}, 1.f, Rgb(0xe0b080), Rgb(0xf0c898));
         break;
-    case 3:
+    case TownLook::Snow:
         for (int i = 0; i < 6; ++i) {
             float x = i * 220 + d.Range(0.f, 60.f), h = d.Range(120.f, 170.f);
             c.FillPolygon({{x - 110, street - 40}, {x, street - 40 - h}, {x + 110, street - 40}},
@@ -547,14 +566,6 @@ Canvas Town(int n) {
             c.FillPolygon(
                 {{x - 36, street - 40 - h * 0.68f}, {x, street - 40 - h}, {x + 36, street - 40 - h * 0.68f}},
                 Rgb(0xf4f8ff));
-        }
-        break;
-    default:
-        for (int i = 0; i < 3; ++i) {
-            float x = 300 + i * 300;
-            c.FillRect(int(x - 20), int(street - 200), 40, 200, Rgb(0x3a3868));
-            c.FillPolygon({{x - 26, street - 200}, {x, street - 250}, {x + 26, street - 200}}, Rgb(0x2a2858));
-            c.FillRect(int(x - 3), int(street - 170), 6, 10, Rgb(0xf8d080));
         }
         break;
     }
@@ -566,7 +577,7 @@ Canvas Town(int n) {
         int sign = (i % 2 == 1 && i / 2 < 5) ? i / 2 + 1 : 0;
         if (i == 8) sign = 5;
         House(c, x, street, w, h, s, sign, d.Next());
-        if (n == 2 && i % 3 == 0) { // palms
+        if (look == TownLook::Oasis && i % 3 == 0) { // palms
             float px = x - 12;
             c.ShadedCapsule(px, street, px + 6, street - 60, 2.5f, MakeRamp(Rgb(0x9a7040)));
             for (int l = 0; l < 5; ++l) {
@@ -575,60 +586,44 @@ Canvas Town(int n) {
                                 street - 56 + std::sin(a) * 6 + 8, 2.f, MakeRamp(Rgb(0x4a9a40)));
             }
         }
-        if (n == 3 && i % 4 == 2)
+        if (look == TownLook::Snow && i % 4 == 2)
             Pine(c, x - 14, street, 60, MakeRamp(Rgb(0x3a6a70)), MakeRamp(Rgb(0x5a4a40)), true);
-        if (n == 1 && i % 4 == 3)
+        if (look == TownLook::Forest && i % 3 == 2)
+            Pine(c, x - 14, street, 70, MakeRamp(Rgb(0x3a7a48)), MakeRamp(Rgb(0x5a4030)), false);
+        if ((look == TownLook::Meadow && i % 4 == 3) || (look == TownLook::Forest && i % 3 == 0))
             RoundTree(c, x - 14, street, 56, MakeRamp(Rgb(0x4a9a48)), MakeRamp(Rgb(0x7a5a3a)));
-        if (n == 4 && i % 3 == 1) { // banners on poles
-            c.ShadedCapsule(x - 10, street, x - 10, street - 90, 1.5f, MakeRamp(Rgb(0x9a9aa8)));
-            c.ShadedPolygon({{x - 9, street - 88},
-                             {x + 10, street - 88},
-                             {x + 10, street - 58},
-                             {x, street - 64},
-                             {x - 9, street - 58}},
-                            MakeRamp(Rgb(0xb02030)));
-        }
     }
     // The street.
     Pixel gr = Rgb(s.ground);
     c.GradientV(0, int(street), W, kTownStreet, gr, Mix(gr, Rgb(0x000000), 0.35f), 4);
     for (int x = 0; x < W; ++x)
         c.Put(x, int(street), Mix(gr, Rgb(0xffffff), 0.3f));
-    if (n == 4 || n == 1)
+    if (look == TownLook::Meadow)
         for (int y = int(street) + 6; y < H; y += 10)
             for (int x = (y / 10) % 2 * 12; x < W; x += 24)
                 c.StrokeRect(x, y, 24, 10, Mix(gr, Rgb(0x000000), 0.25f));
-    if (n == 3)
+    if (look == TownLook::Snow)
         for (int i = 0; i < 200; ++i)
             c.Put(d.Range(0, W - 1), d.Range(0, int(street)), Rgb(0xffffff)); // snowfall
-    // Town name plate at the gate.
     // A town-gate signpost with the town's emblem; the name itself is localised text the
     // scene shows, so the picture carries none.
     c.ShadedCapsule(24, street, 24, street - 44, 2, MakeRamp(Rgb(0x6a4a30)));
     c.ShadedPolygon(
         {{10, street - 66}, {38, street - 66}, {44, street - 55}, {38, street - 44}, {10, street - 44}},
         MakeRamp(Rgb(0x8a6a48)));
-    Ramp emblem = MakeRamp(Rgb(s.trim == 0xd0a040 ? 0xf0c040 : s.roof));
-    switch (n) {
-    case 1:
+    switch (look) {
+    case TownLook::Meadow:
         c.ShadedEllipse(26, street - 55, 6, 6, MakeRamp(Rgb(0x60b848)));
         break; // a leaf-green disc
-    case 2:
+    case TownLook::Forest:
+        Spike(c, 26, street - 47, 7, 15, MakeRamp(Rgb(0x3a8a48)));
+        break; // a fir
+    case TownLook::Oasis:
         c.ShadedEllipse(26, street - 55, 6, 6, MakeRamp(Rgb(0xf0c040)));
         break; // the sun
-    case 3:
+    case TownLook::Snow:
         Spike(c, 26, street - 48, 6, 14, MakeRamp(Rgb(0xc0e8ff)));
         break; // an ice shard
-    default:
-        c.ShadedPolygon({{20, street - 50},
-                         {20, street - 60},
-                         {23, street - 56},
-                         {26, street - 62},
-                         {29, street - 56},
-                         {32, street - 60},
-                         {32, street - 50}},
-                        emblem);
-        break;
     }
     return c;
 }
